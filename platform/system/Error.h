@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/system/String.h"
+
+#include <stdexcept>
+
+// Something that the user asked for could not be done, and the message says why. It ends the running command: a script
+// stops with exit status 1, and the window shows a message box and carries on.
+class Error : public std::runtime_error {
+public:
+    explicit Error(const CString& message) : std::runtime_error(message.Utf8()) {}
+    CString message() const { return CString::FromUtf8(what()); }
+};

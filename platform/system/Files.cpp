@@ -1,0 +1,127 @@
+#include "platform/system/Files.h"
+
+#include "platform/system/Error.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+[[noreturn]] void ThrowFileError(const wchar_t* what, const fs::path& path)
+{
+    const CString reason = CString::FromUtf8(std::strerror(errno));
+    throw Error(Format(L"%s: %s (%s)", ToText(path), what, reason));
+}
+
+// Saving through a link replaces the file that it names, not the link.
+fs::path Resolved(const fs::path& path)
+{
+    std::error_code error;
+    const fs::path real = fs::is_symlink(path, error) ? fs::canonical(path, error) : path;
+    return error ? path : real;
+}
+
+} // namespace
+
+fs::path ToPath(const CString& text)
+{
+    return text.Utf8();
+}
+
+CString ToText(const fs::path& path)
+{
+    return CString::FromUtf8(path.native());
+}
+
+fs::path ShippedFolder()
+{
+    static const fs::path folder = [] {
+        static const char anchor = 0;
+        Dl_info library{};
+        dladdr(&anchor, &library);
+        return fs::weakly_canonical(library.dli_fname).parent_path().parent_path() / "share" / "ormaset";
+    }();
+    return folder;
+}
+
+std::string ReadFile(const fs::path& path)
+{
+    const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rbe"), std::fclose);
+    if (!file)
+        ThrowFileError(L"无法读取文件", path);
+    std::string bytes;
+    if (struct stat status{}; fstat(fileno(file.get()), &status) == 0 && S_ISREG(status.st_mode))
+        bytes.reserve(static_cast<std::size_t>(status.st_size));
+    char buffer[1 << 16];
+    while (const std::size_t count = std::fread(buffer, 1, sizeof buffer, file.get()))
+        bytes.append(buffer, count);
+    if (std::ferror(file.get()))
+        ThrowFileError(L"无法读取文件", path);
+    return bytes;
+}
+
+SafeFile::SafeFile(const fs::path& target) : m_target(Resolved(target))
+{
+    struct stat earlier {};
+    const bool replacing = stat(m_target.c_str(), &earlier) == 0;
+    if (replacing && !S_ISREG(earlier.st_mode))
+        throw Error(ToText(m_target) + L": 无法写入文件 (不是普通文件)");
+    if (replacing && access(m_target.c_str(), W_OK) != 0)
+        fail();
+    for (int attempt = 0; m_descriptor < 0; ++attempt) {
+        m_temporary = m_target.parent_path() / Format(L".ormaset-%d-%d.tmp", getpid(), attempt).Utf8();
+        m_descriptor = open(m_temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (m_descriptor < 0 && errno != EEXIST)
+            fail();
+    }
+    if (replacing)
+        fchmod(m_descriptor, earlier.st_mode & 07777); // Some file systems have no modes; that is no reason to stop.
+}
+
+SafeFile::~SafeFile()
+{
+    if (m_descriptor >= 0)
+        close(m_descriptor);
+    if (!m_temporary.empty())
+        unlink(m_temporary.c_str());
+}
+
+void SafeFile::write(std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t count = ::write(m_descriptor, bytes.data(), bytes.size());
+        if (count >= 0)
+            bytes.remove_prefix(static_cast<std::size_t>(count));
+        else if (errno != EINTR)
+            fail();
+    }
+}
+
+void SafeFile::commit()
+{
+    if (fsync(m_descriptor) != 0 || close(std::exchange(m_descriptor, -1)) != 0 ||
+        std::rename(m_temporary.c_str(), m_target.c_str()) != 0)
+        fail();
+    m_temporary.clear();
+}
+
+void SafeFile::fail() const
+{
+    ThrowFileError(L"无法写入文件", m_target);
+}
+
+void WriteFile(const fs::path& path, std::string_view bytes)
+{
+    SafeFile file(path);
+    file.write(bytes);
+    file.commit();
+}

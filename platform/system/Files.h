@@ -1,0 +1,41 @@
+// Reading and writing whole files. Paths are UTF-8 on disk and use "/".
+#pragma once
+
+#include "platform/system/String.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+std::filesystem::path ToPath(const CString& text);
+CString ToText(const std::filesystem::path& path);
+
+// The folder of what the program ships: dialogs/ and the default data/.
+std::filesystem::path ShippedFolder();
+
+// Throws Error, naming the file and the reason.
+std::string ReadFile(const std::filesystem::path& path);
+
+// Replaces a file whole or not at all. The bytes go to a file beside the target, which commit() flushes and renames;
+// without a commit that file is removed and the target stays as it was. Every failure throws Error.
+class SafeFile {
+public:
+    explicit SafeFile(const std::filesystem::path& target);
+    ~SafeFile();
+    SafeFile(const SafeFile&) = delete;
+    SafeFile& operator=(const SafeFile&) = delete;
+
+    // Unbuffered: hand over large pieces.
+    void write(std::string_view bytes);
+    void commit();
+
+private:
+    [[noreturn]] void fail() const;
+
+    std::filesystem::path m_target;
+    std::filesystem::path m_temporary;
+    int m_descriptor = -1;
+};
+
+// One SafeFile, written in one piece.
+void WriteFile(const std::filesystem::path& path, std::string_view bytes);

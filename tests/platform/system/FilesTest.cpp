@@ -1,0 +1,40 @@
+#include "platform/system/Files.h"
+
+#include "platform/system/Error.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+TEST(SafeFile, TheOldFileStaysUntilTheCommitAndNothingIsLeftBehind)
+{
+    const TempFolder folder;
+    WriteFile(folder / "图.dxf", "old");
+    {
+        SafeFile abandoned(folder / "图.dxf");
+        abandoned.write("new");
+    }
+    EXPECT_EQ(ReadFile(folder / "图.dxf"), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
+}
+
+TEST(SafeFile, KeepsLinksAndPermissions)
+{
+    const TempFolder folder;
+    WriteFile(folder / "real", "old");
+    fs::permissions(folder / "real", fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink("real", folder / "link");
+    WriteFile(folder / "link", "new");
+    EXPECT_EQ(ReadFile(folder / "real"), "new");
+    EXPECT_EQ(fs::status(folder / "real").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(Files, FailuresThrow)
+{
+    const TempFolder folder;
+    EXPECT_THROW(ReadFile(folder / "missing"), Error);
+    EXPECT_THROW(ReadFile(folder.path()), Error);
+    EXPECT_THROW(WriteFile(folder / "missing" / "file", "x"), Error);
+    EXPECT_THROW(WriteFile(folder.path(), "x"), Error);
+}

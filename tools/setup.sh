@@ -1,0 +1,29 @@
+# Sourced by ./run and ./test, from the top folder: installs missing Debian packages and builds.
+
+BUILD_PACKAGES=(g++ cmake ninja-build pkg-config ccache mold
+    qt6-base-dev qt6-qpa-plugins fonts-wqy-microhei
+    libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
+    libboost-dev libzip-dev libpugixml-dev libfmt-dev libcli11-dev nlohmann-json3-dev libsqlite3-dev
+    libgtest-dev libgmock-dev libbenchmark-dev)
+TEST_PACKAGES=(git clang-format python3 python3-ezdxf python3-shapely python3-openpyxl python3-pil
+    librecad-data libreoffice-calc poppler-utils)
+
+install_packages() {
+    local missing=() package sudo=()
+    for package in "$@"; do
+        [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+    ((EUID == 0)) || sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# build FOLDER TARGET [CMAKE OPTION...]
+build() {
+    local folder=$1 target=$2
+    shift 2
+    [[ -f $folder/build.ninja ]] || cmake -S . -B "$folder" -G Ninja "$@"
+    cmake --build "$folder" --target "$target"
+}
