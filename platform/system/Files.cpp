@@ -42,15 +42,20 @@ CString ToText(const fs::path& path)
     return CString::FromUtf8(path.native());
 }
 
-fs::path ShippedFolder()
+fs::path LibraryFolder()
 {
     static const fs::path folder = [] {
         static const char anchor = 0;
         Dl_info library{};
         dladdr(&anchor, &library);
-        return fs::weakly_canonical(library.dli_fname).parent_path().parent_path() / "share" / "ormaset";
+        return fs::weakly_canonical(library.dli_fname).parent_path();
     }();
     return folder;
+}
+
+fs::path ShippedFolder()
+{
+    return LibraryFolder().parent_path() / "share" / "ormaset";
 }
 
 std::string ReadFile(const fs::path& path)

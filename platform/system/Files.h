@@ -10,6 +10,8 @@
 std::filesystem::path ToPath(const CString& text);
 CString ToText(const std::filesystem::path& path);
 
+// The folder that holds our shared libraries.
+std::filesystem::path LibraryFolder();
 // The folder of what the program ships: dialogs/ and the default data/.
 std::filesystem::path ShippedFolder();
 

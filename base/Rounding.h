@@ -1,0 +1,23 @@
+// Sizes are rounded by adding a half and cutting towards zero. These do it in floating point, so that an absurd size
+// stays absurd instead of overflowing an int.
+#pragma once
+
+#include <cmath>
+
+inline double RoundHalfUp(double value)
+{
+    return std::trunc(value + 0.5);
+}
+
+// To 1 / perUnit: 10 gives tenths, 1000 thousandths.
+inline double RoundHalfUp(double value, double perUnit)
+{
+    return std::trunc(value * perUnit + 0.5) / perUnit;
+}
+
+// Cuts towards zero, and stops at the ends of the int range; 0 for not-a-number.
+inline int TruncateToInt(double value)
+{
+    constexpr double kLargest = 2147483647;
+    return std::isnan(value) ? 0 : static_cast<int>(std::fmax(-kLargest - 1, std::fmin(value, kLargest)));
+}
