@@ -1,0 +1,18 @@
+// The rest of a command's line: words separated by blanks, with "..." around what holds blanks.
+#pragma once
+
+#include "platform/geometry/Point.h"
+
+#include <optional>
+#include <utility>
+
+// Without the quotes; "" inside them is one quote. Throws Error when a quote is left open.
+CStringArray SplitWords(const CString& text);
+
+// The key=value words in their order. Throws Error for a word that is none.
+std::vector<std::pair<CString, CString>> ParseArguments(const CString& text);
+
+// The whole text, or nothing. Numbers are finite, and a point is "x,y" or "x,y,z".
+std::optional<long long> ParseInteger(const CString& text);
+std::optional<double> ParseNumber(const CString& text);
+std::optional<AcGePoint3d> ParsePoint(const CString& text);
