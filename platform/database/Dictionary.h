@@ -1,0 +1,36 @@
+// An object that owns other objects by name. Names ignore case.
+#pragma once
+
+#include "platform/database/Object.h"
+
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+class AcDbDictionary : public AcDbObject {
+    DECLARE_DB_CLASS(AcDbDictionary, AcDbObject)
+
+    using Entry = std::pair<CString, AcDbObjectId>;
+
+    // Null when there is no such entry, or its object is erased.
+    AcDbObjectId getAt(const CString& key) const;
+    bool has(const CString& key) const { return !getAt(key).isNull(); }
+    // In the order of adding, without erased objects.
+    std::vector<Entry> entries() const;
+
+    // Adds the object to this dictionary's database, and erases the one that had the name. Gives the null id when the
+    // key is empty or the dictionary is in no database.
+    AcDbObjectId setAt(const CString& key, std::unique_ptr<AcDbObject> object);
+
+    Acad::ErrorStatus dxfInFields(DxfInFiler& in) override;
+    Acad::ErrorStatus dxfOutFields(DxfOutFiler& out) const override;
+
+private:
+    void enter(const CString& key, AcDbObjectId id);
+
+    std::vector<Entry> m_entries;
+    std::unordered_map<CString, std::size_t, NoCaseHash, NoCaseEqual> m_positions;
+    int m_isHardOwner = 0;
+    int m_mergeStyle = 1;
+};
