@@ -1,0 +1,72 @@
+#include "base/RankedSort.h"
+
+namespace {
+
+class Replay {
+public:
+    Replay(std::vector<int>& order, const std::vector<int>& ranks)
+        : m_order(order), m_ranks(ranks), m_places(order.size())
+    {
+        for (int place = 0; place < std::ssize(order); ++place)
+            m_places[order[place]] = place;
+    }
+
+    // Gives the place of the pivot.
+    int Partition(int first, int last)
+    {
+        Exchange(first, first + (last - first) / 2);
+        int pivot = first;
+        for (const int place : PlacesBeforePivot(first, last))
+            Exchange(++pivot, place);
+        Exchange(first, pivot);
+        return pivot;
+    }
+
+private:
+    void Exchange(int a, int b)
+    {
+        std::swap(m_order[a], m_order[b]);
+        m_places[m_order[a]] = a;
+        m_places[m_order[b]] = b;
+    }
+
+    // A range holds the ranks that will end up in it, so a few items before the pivot are known without a search.
+    const std::vector<int>& PlacesBeforePivot(int first, int last)
+    {
+        const int lowest = m_ranks[first], pivot = m_ranks[m_order[first]];
+        m_found.clear();
+        if (pivot - lowest < (last - first) / 16) {
+            for (int item = lowest; item < pivot; ++item)
+                if (m_places[item] > first)
+                    m_found.push_back(m_places[item]);
+            std::ranges::sort(m_found);
+        } else {
+            for (int place = first + 1; place <= last; ++place)
+                if (m_order[place] < pivot)
+                    m_found.push_back(place);
+        }
+        return m_found;
+    }
+
+    std::vector<int>& m_order;
+    const std::vector<int>& m_ranks;
+    std::vector<int> m_places; // of each item in m_order
+    std::vector<int> m_found;
+};
+
+} // namespace
+
+void PartitionSortByRank(std::vector<int>& order, const std::vector<int>& ranks)
+{
+    Replay replay(order, ranks);
+    std::vector<std::pair<int, int>> pending{{0, static_cast<int>(order.size()) - 1}};
+    while (!pending.empty()) {
+        const auto [first, last] = pending.back();
+        pending.pop_back();
+        if (first >= last)
+            continue;
+        const int pivot = replay.Partition(first, last);
+        pending.push_back({pivot + 1, last});
+        pending.push_back({first, pivot - 1});
+    }
+}
