@@ -27,6 +27,7 @@ enum ErrorStatus {
     eRegappIdNotFound = 100,
     eNoDatabase = 126,
     eCannotScaleNonUniformly = 134,
+    eNonCoplanarGeometry = 152,
     eDegenerateGeometry = 153,
     eInvalidOwnerObject = 221,
     eUnsupportedVersion = 280,
