@@ -1,0 +1,50 @@
+// Texts with a tag: the definitions that a block holds, and the values that each of its references carries.
+#pragma once
+
+#include "platform/database/Text.h"
+
+class AcDbTaggedText : public AcDbText {
+    DECLARE_DB_CLASS(AcDbTaggedText, AcDbText)
+
+    const CString& tag() const { return m_tag; }
+    void setTag(CString tag) { m_tag = std::move(tag); }
+    // An invisible one has no extents and draws nothing.
+    bool isInvisible() const { return (m_flags & 1) != 0; }
+    bool isConstant() const { return (m_flags & 2) != 0; }
+
+    std::optional<AcDbExtents> getGeomExtents() const override;
+    bool subWorldDraw(AcGiWorldDraw& draw) const override;
+
+protected:
+    void readTaggedFields(DxfInFiler& in, std::string_view subclass);
+    void writeTaggedFields(DxfOutFiler& out, std::string_view subclass, const CString* prompt) const;
+
+private:
+    CString m_tag;
+    int m_flags = 0;
+    int m_fieldLength = 0;
+    bool m_isLocked = false;
+};
+
+// Held by value in its block reference, in the same coordinates as the reference itself.
+class AcDbAttribute : public AcDbTaggedText {
+    DECLARE_DB_CLASS(AcDbAttribute, AcDbTaggedText)
+
+    Acad::ErrorStatus dxfInFields(DxfInFiler& in) override;
+    Acad::ErrorStatus dxfOutFields(DxfOutFiler& out) const override;
+};
+
+// Within a block only a constant definition is seen; in model or paper space a definition shows its tag.
+class AcDbAttributeDefinition : public AcDbTaggedText {
+    DECLARE_DB_CLASS(AcDbAttributeDefinition, AcDbTaggedText)
+
+    std::optional<AcDbExtents> getGeomExtents() const override;
+    bool subWorldDraw(AcGiWorldDraw& draw) const override;
+    Acad::ErrorStatus dxfInFields(DxfInFiler& in) override;
+    Acad::ErrorStatus dxfOutFields(DxfOutFiler& out) const override;
+
+private:
+    AcDbText shown() const;
+
+    CString m_prompt;
+};
