@@ -21,6 +21,7 @@ struct Conic {
     AcGeVector3d major;
     AcGeVector3d minor;
 
+    AcGePoint3d pointAt(double t) const { return center + (major * std::cos(t) + minor * std::sin(t)); }
     double radius() const { return major.length(); }
     AcGeVector3d normal() const { return major.crossProduct(minor).normal(); }
 };
@@ -65,6 +66,8 @@ public:
     // At the middle of the parameter range.
     AcGePoint3d midPoint() const;
     bool isClosed() const;
+    // Whether all of it lies at one height.
+    bool isLevel() const;
     // As a polyline segment in a plane with this normal; 0 for anything but an arc.
     double bulge(const AcGeVector3d& normal = AcGeVector3d::kZAxis) const;
 

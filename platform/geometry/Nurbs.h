@@ -33,8 +33,8 @@ public:
     // A parameter outside the range counts as the nearer end.
     Sample at(double param) const;
 
-    // The stretch between two parameters, which it keeps. `from` must be below `to`.
-    Nurbs part(double from, double to) const;
+    // The stretch between two parameters, which it keeps. Nothing when that is empty.
+    std::optional<Nurbs> part(double from, double to) const;
     Nurbs reversed() const;
     Nurbs transformed(const AcGeMatrix3d& matrix) const;
 
@@ -42,6 +42,7 @@ private:
     Nurbs() = default;
     std::size_t spanOf(double param) const;
     void insertKnot(double param);
+    Nurbs clampedTo(double from, double to) const;
 
     int m_degree = 1;
     std::vector<AcGePoint3d> m_points;

@@ -32,8 +32,7 @@ public:
 
     // As seen from above.
     Containment classify(const AcGePoint3d& point, double tolerance = kTouchTolerance) const;
-    // Whether no part of the other lies outside, as seen from above. Shared edges are fine. Much cheaper than a
-    // boolean.
+    // Whether no part of the other lies outside, as seen from above. Shared edges are fine.
     bool contains(const PlanarRegion& other) const;
 
     // Nothing when the result would not be level.
@@ -44,6 +43,8 @@ public:
 
 private:
     void addLoop(CurveChain loop, bool isHole);
+    // The loops of the result, at height 0.
+    std::vector<CurveChain> combinedFromAbove(BooleanOperation operation, const PlanarRegion& other) const;
 
     std::vector<CurveChain> m_loops;
     AcDbExtents m_extents;
