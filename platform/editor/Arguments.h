@@ -9,6 +9,11 @@
 // Without the quotes; "" inside them is one quote. Throws Error when a quote is left open.
 CStringArray SplitWords(const CString& text);
 
+// The first word and the rest, trimmed; quotes mean nothing.
+std::pair<CString, CString> SplitFirstWord(const CString& line);
+// A path that is the rest of a line needs no quotes, but may have them.
+CString Unquoted(const CString& text);
+
 // The key=value words in their order. Throws Error for a word that is none.
 std::vector<std::pair<CString, CString>> ParseArguments(const CString& text);
 

@@ -5,6 +5,7 @@
 #include "platform/editor/SelectionSet.h"
 #include "platform/geometry/Extents.h"
 
+#include <filesystem>
 #include <memory>
 
 class AcDbDatabase;
@@ -23,20 +24,19 @@ public:
 
 class AcApDocument {
 public:
-    AcApDocument(std::unique_ptr<AcDbDatabase> database, CString fileName);
+    explicit AcApDocument(std::unique_ptr<AcDbDatabase> database);
     ~AcApDocument();
 
     AcDbDatabase* database() const { return m_database.get(); }
     // A full path; empty for a drawing that has never been saved.
-    const CString& fileName() const { return m_fileName; }
+    const CString& fileName() const;
     // Since it was opened or saved.
     bool isModified() const;
-    // Under a name that it keeps from then on. Throws Error.
+    // Under a name that it keeps from then on; ".dwg" becomes ".dxf". Throws Error.
     void saveAs(const CString& path);
     AcAp::DocLockMode lockMode() const { return m_locks > 0 ? AcAp::kWrite : AcAp::kNotLocked; }
 
     SelectionSet pickfirst;
-    SelectionSet highlighted;
     // The part of the world that is to show; empty for the whole drawing. The window keeps it up to date.
     AcDbExtents view;
     // At most one, and not owned.
@@ -46,8 +46,6 @@ private:
     friend class AcApDocManager;
 
     std::unique_ptr<AcDbDatabase> m_database;
-    CString m_fileName;
-    std::size_t m_savedRevision = 0;
     int m_locks = 0;
 };
 
@@ -82,8 +80,8 @@ public:
     Acad::ErrorStatus activateDocument(AcApDocument* document);
     // Opens the drawing beside the others and activates it. A failure is printed.
     Acad::ErrorStatus appContextOpenDocument(const CString& path);
-    // Opens the drawing in place of the current one, and of any other copy of that file. A ".dwg" name means the ".dxf"
-    // beside it. Throws Error, and then nothing has been closed.
+    // Opens the drawing in place of the current one, and of any unchanged copy of that file. Throws Error, and then
+    // nothing has been closed.
     void replaceCurrentDocument(const CString& path);
 
     // Locks nest.
@@ -99,6 +97,8 @@ public:
 
 private:
     AcApDocument* open(const CString& path);
+    bool isOpen(const AcApDocument* document) const;
+    bool announceLock(AcApDocument* document, AcAp::DocLockMode previous, const CString& commandName);
 
     std::vector<std::unique_ptr<AcApDocument>> m_documents;
     AcApDocument* m_current = nullptr;
@@ -107,6 +107,12 @@ private:
 
 AcApDocManager* acDocManagerPtr();
 AcApDocument& CurrentDocument();
+// The working database, which is the current document's unless somebody has set another.
+AcDbDatabase& CurrentDatabase();
+
+// The full path that a drawing of this name is read from: a ".dwg" name means the ".dxf" beside it, unless only the DWG
+// file exists, which the reader then refuses with advice.
+std::filesystem::path DrawingPath(const CString& name);
 
 // Holds the current document's lock.
 class DocumentLock {

@@ -59,11 +59,9 @@ public:
     // Throws Error when it cannot be written.
     virtual void screenshot(const std::filesystem::path& path) = 0;
 
-    // CurrentPrompt() has changed: its text, or only its preview, rubber band or snap. The drawing itself may have
-    // changed since the last prompt.
+    // CurrentPrompt() has changed: its text, or only its preview, rubber band or snap. The drawing itself, or what is
+    // highlighted in it, may have changed since the last time.
     virtual void promptChanged() {}
-    // The current document's highlighted or pickfirst objects have changed. Comes once for each object: only schedule.
-    virtual void selectionChanged() {}
     // The current document's `view` has been set.
     virtual void viewChanged() {}
     // Another document is current, or the current one has a new name. The earlier one may be gone.

@@ -22,6 +22,8 @@ public:
 // Not owned. Without a source, all input is End. Gives the source that was set before.
 InputSource* SetInputSource(InputSource* source);
 bool IsInteractive();
+// Makes a waiting ReadDialogInput give Wake.
+void WakeInput();
 
 // The next event for a prompt: first the tokens of acedCommandS, then queued text, then the source. Never gives Wake,
 // Screenshot (taken on the way) or Dialog (handed to the modeless dialog).

@@ -5,10 +5,10 @@
 #include "platform/editor/SelectionFilter.h"
 #include "platform/editor/SelectionSet.h"
 
-// Mode "X": model space, then paper space, each in the order of creation; hidden objects too.
+// Mode "X": model space and every paper space, each in the order of creation; hidden objects too.
 SelectionSet acedSSGetAll(const SelectionFilter& filter = {});
 
-// All the rest look at the current space, and skip what is invisible or on a layer that is off or frozen.
+// All the rest look at model space, and skip what is invisible or on a layer that is off or frozen.
 
 // Mode "W", wholly inside, and mode "C", inside or crossing; in the order of creation.
 SelectionSet acedSSGetWindow(const AcGePoint3d& corner, const AcGePoint3d& opposite,
@@ -28,13 +28,10 @@ SelectionSet acedSSGetSingle(const CString& prompt, const SelectionFilter& filte
 // Null when nothing of it is there.
 AcDbObjectId acedNEntSelP(AcDbObjectId entity, const AcGePoint3d& point);
 
-// The objects that show as selected while no command runs.
+// The objects that stay selected between commands. They are highlighted.
 void acedSSSetFirst(SelectionSet selection);
 const SelectionSet& acedSSGetFirst();
 
-// Until it is taken off again, or the command ends.
-void acedHighlight(AcDbObjectId entity, bool highlighted = true);
-
 enum AcEdDrawOrderCmdType { kDrawOrderBottom = 1, kDrawOrderTop = 2 };
-// Puts the entities, in their order, below or above all others. They inherit nothing when there is no parent.
+// Puts the entities, in their order, below or above the parent; without one, below or above all others.
 void acedDrawOrderInherit(AcDbObjectId parent, const AcDbObjectIdArray& entities, AcEdDrawOrderCmdType where);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/geometry/Point.h"
+
+#include <optional>
+
+namespace editor {
+
+// The nearest end point (OSMODE 1) or intersection (OSMODE 32) within the aperture, in world coordinates.
+std::optional<AcGePoint3d> SnapPoint(const AcGePoint3d& point, double aperture);
+
+} // namespace editor
