@@ -22,6 +22,14 @@ public:
         return pivot;
     }
 
+    // Without equal keys the way does not matter.
+    void SortDistinct(int first, int last)
+    {
+        std::sort(m_order.begin() + first, m_order.begin() + last + 1);
+        for (int place = first; place <= last; ++place)
+            m_places[m_order[place]] = place;
+    }
+
 private:
     void Exchange(int a, int b)
     {
@@ -58,6 +66,11 @@ private:
 
 void PartitionSortByRank(std::vector<int>& order, const std::vector<int>& ranks)
 {
+    // tiesUpTo[i] counts the items up to i whose key is that of the item before.
+    std::vector<int> tiesUpTo(ranks.size());
+    for (int item = 1; item < std::ssize(ranks); ++item)
+        tiesUpTo[item] = tiesUpTo[item - 1] + (ranks[item] != item);
+
     Replay replay(order, ranks);
     std::vector<std::pair<int, int>> pending{{0, static_cast<int>(order.size()) - 1}};
     while (!pending.empty()) {
@@ -65,6 +78,10 @@ void PartitionSortByRank(std::vector<int>& order, const std::vector<int>& ranks)
         pending.pop_back();
         if (first >= last)
             continue;
+        if (tiesUpTo[first] == tiesUpTo[last]) {
+            replay.SortDistinct(first, last);
+            continue;
+        }
         const int pivot = replay.Partition(first, last);
         pending.push_back({pivot + 1, last});
         pending.push_back({first, pivot - 1});

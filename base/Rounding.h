@@ -15,6 +15,12 @@ inline double RoundHalfUp(double value, double perUnit)
     return std::trunc(value * perUnit + 0.5) / perUnit;
 }
 
+// Mode 0 gives whole millimetres, mode 1 tenths; any other leaves the size as it is.
+inline double RoundSize(double size, int mode)
+{
+    return mode == 0 ? RoundHalfUp(size) : mode == 1 ? RoundHalfUp(size, 10) : size;
+}
+
 // Cuts towards zero, and stops at the ends of the int range; 0 for not-a-number.
 inline int TruncateToInt(double value)
 {

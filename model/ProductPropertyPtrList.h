@@ -3,7 +3,7 @@
 #pragma once
 
 #include "model/ProductProperty.h"
-#include "platform/geometry/Point.h"
+#include "platform/geometry/Extents.h"
 
 #include <memory>
 
@@ -73,7 +73,8 @@ public:
     void AutoSetMatIndex(const CStringArray& keys);
     void ReplaceByCustomMat();
     void ReplaceShapeType(const CString& kind, int shapeType);
-    // The box of all outlines, grown by 20 margins, or by 300 without a margin.
+    AcDbExtents OutlineExtents() const;
+    // The same, grown by 20 margins, or by 300 without a margin.
     void GetExtents(double margin, AcGePoint3d& min, AcGePoint3d& max) const;
 
     // Rows and columns of an elevation. The comparisons take region ids, and give -1 when a comes first.

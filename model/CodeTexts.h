@@ -1,0 +1,13 @@
+// Plain texts that hold a product code, as other programs and older drawings have them in place of labels.
+#pragma once
+
+#include "platform/database/ObjectId.h"
+
+// A filter pattern for the layer of the codes, and for that of the bonded pieces too when asked.
+CString CodeLayers(int withSubCodes);
+
+// Appends the ids of all plain texts on those layers.
+void SelectProductCodeTexts(AcDbObjectIdArray& textIds, int withSubCodes);
+
+// The region that a code text numbers, as far as numbering is concerned: none, so this is always the null id.
+AcDbObjectId CheckObjectId(AcDbObjectId textId);
