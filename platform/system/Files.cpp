@@ -111,12 +111,32 @@ void SafeFile::write(std::string_view bytes)
     }
 }
 
+void SafeFile::flush()
+{
+    if (fsync(m_descriptor) != 0 || close(std::exchange(m_descriptor, -1)) != 0)
+        fail();
+}
+
 void SafeFile::commit()
 {
-    if (fsync(m_descriptor) != 0 || close(std::exchange(m_descriptor, -1)) != 0 ||
-        std::rename(m_temporary.c_str(), m_target.c_str()) != 0)
+    flush();
+    if (std::rename(m_temporary.c_str(), m_target.c_str()) != 0)
         fail();
     m_temporary.clear();
+}
+
+bool SafeFile::commitIfNew()
+{
+    flush();
+    if (renameat2(AT_FDCWD, m_temporary.c_str(), AT_FDCWD, m_target.c_str(), RENAME_NOREPLACE) != 0) {
+        // Some network file systems cannot rename on that condition.
+        if (access(m_target.c_str(), F_OK) == 0)
+            return false;
+        if (std::rename(m_temporary.c_str(), m_target.c_str()) != 0)
+            fail();
+    }
+    m_temporary.clear();
+    return true;
 }
 
 void SafeFile::fail() const
@@ -129,4 +149,19 @@ void WriteFile(const fs::path& path, std::string_view bytes)
     SafeFile file(path);
     file.write(bytes);
     file.commit();
+}
+
+fs::path WriteNewFile(const fs::path& path, std::string_view bytes)
+{
+    for (int number = 1;; ++number) {
+        fs::path candidate = path;
+        if (number > 1)
+            candidate.replace_filename(path.stem().string() + '-' + std::to_string(number) + path.extension().string());
+        if (struct stat taken{}; lstat(candidate.c_str(), &taken) == 0)
+            continue;
+        SafeFile file(candidate);
+        file.write(bytes);
+        if (file.commitIfNew())
+            return candidate;
+    }
 }

@@ -30,8 +30,11 @@ public:
     // Unbuffered: hand over large pieces.
     void write(std::string_view bytes);
     void commit();
+    // Gives false, and leaves the target alone, when it has come to exist.
+    bool commitIfNew();
 
 private:
+    void flush();
     [[noreturn]] void fail() const;
 
     std::filesystem::path m_target;
@@ -41,3 +44,5 @@ private:
 
 // One SafeFile, written in one piece.
 void WriteFile(const std::filesystem::path& path, std::string_view bytes);
+// The same, but no file is replaced: when the path is taken, NAME-2.EXT is written, and so on. Gives the path used.
+std::filesystem::path WriteNewFile(const std::filesystem::path& path, std::string_view bytes);
