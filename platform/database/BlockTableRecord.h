@@ -49,6 +49,7 @@ private:
     AcDbObjectId enter(std::unique_ptr<AcDbEntity> entity, AcDbHandle handle) const;
     Acad::ErrorStatus setDrawOrder(AcDbObjectId entity, double order) const;
     Acad::ErrorStatus moveBeside(AcDbObjectId entity, AcDbObjectId target, double side) const;
+    void refreshIndex() const;
     AcDbObjectIdArray inDrawOrder(AcDbObjectIdArray ids) const;
 
     AcGePoint3d m_origin;

@@ -8,6 +8,10 @@
 #include <utility>
 #include <vector>
 
+// The entry of the named-objects dictionary that holds the plot styles, and the style that every drawing has.
+inline constexpr const wchar_t* kPlotStyleDictionary = L"ACAD_PLOTSTYLENAME";
+inline constexpr const wchar_t* kNormalPlotStyle = L"Normal";
+
 class AcDbDictionary : public AcDbObject {
     DECLARE_DB_CLASS(AcDbDictionary, AcDbObject)
 

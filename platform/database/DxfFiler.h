@@ -111,9 +111,11 @@ public:
     // Fields, XData and unknown tags. Gives whether dxfInFields succeeded.
     bool readInto(AcDbObject& object);
 
-private:
-    friend class RecordReader;
+    // For the reader: the record from its 0 tag on, and its XData.
+    std::span<DxfTag> record() const { return m_record; }
+    std::span<DxfTag> xdata() const { return m_xdata; }
 
+private:
     std::span<DxfTag> m_record;
     std::span<DxfTag> m_fields;
     std::span<DxfTag> m_scope;
@@ -161,14 +163,18 @@ public:
     virtual bool isPaperSpace() const = 0;
 
 protected:
-    // What an id is written as; it differs when objects are copied into another drawing.
-    virtual AcDbObjectId translated(AcDbObjectId id) const { return id; }
-    std::string& buffer() { return m_buffer; }
+    // What has been written so far.
+    std::string_view written() const { return {m_buffer.data(), m_length}; }
+    void append(std::string_view lines);
+    void clear() { m_length = 0; }
 
 private:
-    void groupCode(int code);
+    char* reserve(std::size_t count);
+    char* beginTag(int code, std::size_t longestValue);
+    void endTag(char* end);
 
     std::string m_buffer;
+    std::size_t m_length = 0;
     const AcDbDatabase* m_database;
     DxfVersion m_version;
 };

@@ -104,8 +104,9 @@ protected:
     virtual bool isWriteProtected() const { return false; }
 
 private:
-    friend class AcDbDatabase;
     friend class ObjectAccess;
+
+    ObjectExtras& extras();
 
     AcDbObjectId m_id;
     AcDbDatabase* m_database = nullptr;

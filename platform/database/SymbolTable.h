@@ -19,7 +19,7 @@ class AcDbSymbolTableRecord : public AcDbObject {
     // These do the name (2) and the flags (70), and write the record's own subclass marker.
     Acad::ErrorStatus dxfInFields(DxfInFiler& in) override;
     Acad::ErrorStatus dxfOutFields(DxfOutFiler& out) const override;
-    std::wstring_view dxfName() const override;
+    std::wstring_view dxfName() const override { return m_type.View(); }
 
 protected:
     bool hasFlag(int flag) const { return (m_flags & flag) != 0; }
@@ -28,7 +28,9 @@ protected:
 
 private:
     friend class AcDbSymbolTable;
+    friend class ObjectAccess;
 
+    CString m_type;
     CString m_name;
     int m_flags = 0;
 };
@@ -49,12 +51,16 @@ public:
     // The record of that name, which is added with its defaults when it is missing.
     AcDbObjectId ensure(const CString& name);
 
+    // A record of this table's class, not yet added.
+    std::unique_ptr<AcDbSymbolTableRecord> newRecord(const CString& name) const;
+
     // "LAYER", "LTYPE", ...
     const CString& recordType() const { return m_type; }
 
 private:
     friend class ObjectAccess;
 
+    CString anonymousName(const CString& prefix);
     AcDbObjectId enter(std::unique_ptr<AcDbSymbolTableRecord> record, AcDbHandle handle);
 
     AcDbDatabase& m_database;

@@ -1,0 +1,137 @@
+#include "platform/database/Database.h"
+#include "platform/database/DxfFiler.h"
+#include "platform/database/DxfValues.h"
+#include "platform/system/Error.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+constexpr std::size_t kLongestNumber = 32;
+
+} // namespace
+
+DxfOutFiler::DxfOutFiler(const AcDbDatabase& database, DxfVersion version) : m_database(&database), m_version(version)
+{
+}
+
+char* DxfOutFiler::reserve(std::size_t count)
+{
+    if (m_length + count > m_buffer.size())
+        m_buffer.resize(2 * (m_length + count));
+    return m_buffer.data() + m_length;
+}
+
+void DxfOutFiler::append(std::string_view lines)
+{
+    std::ranges::copy(lines, reserve(lines.size()));
+    m_length += lines.size();
+}
+
+char* DxfOutFiler::beginTag(int code, std::size_t longestValue)
+{
+    char* out = reserve(kLongestNumber + longestValue);
+    if (code >= 1000)
+        *out++ = static_cast<char>('0' + code / 1000);
+    *out++ = code >= 100 ? static_cast<char>('0' + code / 100 % 10) : ' ';
+    *out++ = code >= 10 ? static_cast<char>('0' + code / 10 % 10) : ' ';
+    *out++ = static_cast<char>('0' + code % 10);
+    *out++ = '\n';
+    return out;
+}
+
+void DxfOutFiler::endTag(char* end)
+{
+    *end++ = '\n';
+    m_length = static_cast<std::size_t>(end - m_buffer.data());
+}
+
+void DxfOutFiler::real(int code, double value)
+{
+    if (!std::isfinite(value))
+        throw Error(Format(L"图形中有无效的数值（组码 %d），无法保存", code));
+    constexpr double kLargestWhole = 1e15;
+    char* out = beginTag(code, kLongestNumber);
+    // Most numbers in a drawing are whole, and those are written several times faster as integers.
+    if (std::abs(value) < kLargestWhole && static_cast<double>(static_cast<std::int64_t>(value)) == value) {
+        out = std::to_chars(out, out + kLongestNumber, static_cast<std::int64_t>(value)).ptr;
+        *out++ = '.';
+        *out++ = '0';
+    } else {
+        out = std::to_chars(out, out + kLongestNumber, value).ptr;
+    }
+    endTag(out);
+}
+
+void DxfOutFiler::integer(int code, std::int64_t value)
+{
+    char* out = beginTag(code, kLongestNumber);
+    endTag(std::to_chars(out, out + kLongestNumber, value).ptr);
+}
+
+void DxfOutFiler::text(int code, const CString& value)
+{
+    endTag(dxf::EncodeText(value, beginTag(code, value.View().size() * dxf::kLongestCharacter)));
+}
+
+void DxfOutFiler::raw(int code, std::string_view value)
+{
+    endTag(std::ranges::copy(value, beginTag(code, value.size())).out);
+}
+
+void DxfOutFiler::point(int code, const AcGePoint3d& value)
+{
+    point(code, To2d(value));
+    real(code + 20, value.z);
+}
+
+void DxfOutFiler::point(int code, const AcGePoint2d& value)
+{
+    real(code, value.x);
+    real(code + 10, value.y);
+}
+
+void DxfOutFiler::normal(const AcGeVector3d& value)
+{
+    if (value != AcGeVector3d::kZAxis)
+        vector(210, value);
+}
+
+void DxfOutFiler::id(int code, AcDbObjectId value)
+{
+    handle(code, value.database() == m_database && Peek(value) ? value.handle() : 0);
+}
+
+void DxfOutFiler::handle(int code, AcDbHandle value)
+{
+    char* first = beginTag(code, kLongestNumber);
+    char* last = std::to_chars(first, first + kLongestNumber, value, 16).ptr;
+    endTag(std::transform(first, last, first, [](char c) { return c >= 'a' ? static_cast<char>(c - 'a' + 'A') : c; }));
+}
+
+void DxfOutFiler::symbol(int code, AcDbObjectId record, const CString& fallback)
+{
+    const auto* found = Peek<AcDbSymbolTableRecord>(record);
+    text(code, found ? found->name() : fallback);
+}
+
+void DxfOutFiler::item(const ResBuf& value)
+{
+    switch (dxf::TypeOfCode(value.code)) {
+    case dxf::ValueType::Text:
+    case dxf::ValueType::Handle:
+    case dxf::ValueType::Binary:
+        text(value.code, value.text());
+        break;
+    case dxf::ValueType::Real:
+        if (const auto* held = std::get_if<AcGePoint3d>(&value.value))
+            point(value.code, *held);
+        else
+            real(value.code, value.real());
+        break;
+    default:
+        integer(value.code, value.integer());
+    }
+}
