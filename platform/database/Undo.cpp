@@ -54,7 +54,7 @@ bool UndoThrough(DatabaseState& state, auto fits)
     if (state.openCount > 0 || std::ranges::none_of(state.undoSteps, fits))
         return false;
     EndStep(state);
-    for (bool done = false; !done; state.undoSteps.pop_back()) {
+    for (bool done = false; !done && !state.undoSteps.empty(); state.undoSteps.pop_back()) {
         done = fits(state.undoSteps.back());
         Revert(state, state.undoSteps.back());
     }
