@@ -9,6 +9,8 @@
 #include "platform/database/Entity.h"
 #include "platform/geometry/CurveChain.h"
 
+class CurvePath;
+
 class AcDbCurve : public AcDbEntity {
     DECLARE_DB_CLASS(AcDbCurve, AcDbEntity)
 
@@ -58,6 +60,7 @@ class AcDbCurve : public AcDbEntity {
 protected:
     // Whether the parameter counts segments.
     virtual bool isSegmented() const { return false; }
+    CurvePath path() const;
 };
 
 // The pieces of a curve or the edges of a region; nothing for any other entity.
@@ -68,5 +71,7 @@ std::optional<AcGePoint3dArray> IntersectOutlines(const AcDbEntity& first, const
 // An entity for each piece, as fromPiece makes it, with the properties of the source.
 EntityList EntitiesFromPieces(CurveSpan pieces, const AcDbEntity& source,
                               const AcGeVector3d& normal = AcGeVector3d::kZAxis);
+// Points along it whose chords stay within the deviation.
+AcGePoint3dArray FlattenedChain(CurveSpan chain, double deviation);
 // As one unbroken line.
 void DrawChain(AcGiWorldDraw& draw, CurveSpan chain);

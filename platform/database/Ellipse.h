@@ -10,6 +10,8 @@ class AcDbEllipse : public AcDbCurve {
     // The major axis reaches from the centre to the curve.
     AcDbEllipse(const AcGePoint3d& center, const AcGeVector3d& normal, const AcGeVector3d& majorAxis,
                 double radiusRatio, double startParam = 0, double endParam = kTwoPi);
+    // From an elliptic or circular piece.
+    explicit AcDbEllipse(const CurvePiece& piece) { setShape(piece); }
 
     const AcGePoint3d& center() const { return m_center; }
     void setCenter(const AcGePoint3d& center) { m_center = center; }
@@ -25,7 +27,6 @@ protected:
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& matrix) override;
 
 private:
-    friend class AcDbCurve;
     void setShape(const CurvePiece& piece);
 
     AcGePoint3d m_center;

@@ -29,6 +29,7 @@ class AcDbPolylineBase : public AcDbCurve {
     void setElevation(double elevation) { m_elevation = elevation; }
 
     CurveChain pieces() const override;
+    AcGePoint3d startPoint() const override;
     // Lines and arcs; segments of no length are left out. An arc has the polyline's normal, whichever way it is passed.
     EntityList explode() const override;
     // These two give lightweight polylines without widths.
@@ -41,11 +42,14 @@ protected:
 
     bool isSegmented() const final { return true; }
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& matrix) override;
-    // A polyline of this one's sort and properties along a part of it.
+    virtual AcGeMatrix3d planeToWorld() const;
+    // A polyline of this one's sort along a part of it.
     virtual std::unique_ptr<AcDbEntity> makePart(CurveSpan chain) const;
 
     // The vertices that the curve passes through.
     std::vector<PolylineVertex> m_vertices;
+    // The control points of an older polyline that was smoothed into a spline.
+    std::vector<PolylineVertex> m_frame;
     AcGeVector3d m_normal = AcGeVector3d::kZAxis;
     double m_elevation = 0;
     int m_flags = 0;

@@ -16,9 +16,6 @@ protected:
     static constexpr int kMeshFlags = 16 | 64;
 
     bool is3d() const { return m_flags & k3dFlag; }
-
-    // The control points of a polyline that was smoothed into a spline.
-    std::vector<PolylineVertex> m_frame;
 };
 
 class AcDb2dPolyline : public AcDbRecordPolyline {
@@ -29,7 +26,4 @@ class AcDb2dPolyline : public AcDbRecordPolyline {
     AcDb2dPolyline(const AcGePoint2dArray& points, bool closed, const AcGeDoubleArray& bulges = {});
 
     static bool acceptsDxf(const DxfInFiler& in);
-
-protected:
-    Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& matrix) override;
 };

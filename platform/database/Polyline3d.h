@@ -15,5 +15,6 @@ class AcDb3dPolyline : public AcDbRecordPolyline {
 
 protected:
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& matrix) override;
+    AcGeMatrix3d planeToWorld() const override { return {}; }
     std::unique_ptr<AcDbEntity> makePart(CurveSpan chain) const override;
 };

@@ -29,6 +29,8 @@ private:
         AcGeVector3d startTangent, endTangent;
         // Other programs work out the control points for themselves then, so ours are not saved.
         bool isWholeDefinition = false;
+        // The curve runs on from the last point to the first.
+        bool isLoop = false;
     };
 
     CurvePiece m_curve;

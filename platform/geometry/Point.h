@@ -21,6 +21,15 @@ struct AcGeTol {
 // The same direction in [0, 2 pi).
 double NormalizeAngle(double angle);
 
+constexpr double ToRadians(double degrees)
+{
+    return degrees / 180 * kPi;
+}
+constexpr double ToDegrees(double radians)
+{
+    return radians / kPi * 180;
+}
+
 struct AcGeVector2d {
     constexpr AcGeVector2d() = default;
     constexpr AcGeVector2d(double dx, double dy) : x(dx), y(dy) {}
