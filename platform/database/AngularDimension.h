@@ -66,7 +66,6 @@ class AcDbArcDimension : public AcDbSectorDimension {
 protected:
     double rawMeasurement() const override;
     CString symbol() const override { return L"⌒"; }
-    DimensionFigure figure(const DimensionLayout& layout) const override;
 
 private:
     bool m_isPartial = false;

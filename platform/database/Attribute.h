@@ -16,7 +16,7 @@ class AcDbTaggedText : public AcDbText {
     bool subWorldDraw(AcGiWorldDraw& draw) const override;
 
 protected:
-    void readTaggedFields(DxfInFiler& in, std::string_view subclass);
+    void readTaggedFields(DxfInFiler& in);
     void writeTaggedFields(DxfOutFiler& out, std::string_view subclass, const CString* prompt) const;
 
 private:

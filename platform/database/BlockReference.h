@@ -29,7 +29,7 @@ class AcDbBlockReference : public AcDbEntity {
 
     // From the block's coordinates to those of the reference.
     AcGeMatrix3d blockTransform() const;
-    // The same for each cell of an array, of which only a bounded number is given; otherwise just the one.
+    // The same for each cell of an array. One that is beyond all reason gives only its first.
     std::vector<AcGeMatrix3d> cellTransforms() const;
 
     const std::vector<AcDbAttribute>& attributes() const { return m_attributes; }

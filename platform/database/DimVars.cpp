@@ -40,5 +40,5 @@ CString DimVars::formatLength(double length) const
 
 CString DimVars::formatAngle(double radians) const
 {
-    return FormatDecimal(radians * 180 / kPi, dimadec < 0 ? dimdec : dimadec, 0, dimdsep) + L"%%d";
+    return FormatDecimal(ToDegrees(radians), dimadec < 0 ? dimdec : dimadec, 0, dimdsep) + L"%%d";
 }

@@ -11,6 +11,7 @@
 
 struct DimensionFigure;
 struct DimensionLayout;
+class AcDbBlockReference;
 class AcDbMText;
 
 class AcDbDimension : public AcDbEntity {
@@ -41,6 +42,8 @@ class AcDbDimension : public AcDbEntity {
     AcDbObjectId dimBlockId() const { return hasBlock() ? m_block : AcDbObjectId(); }
     const AcGePoint3d& dimBlockPosition() const { return m_blockPosition; }
     void setDimBlockPosition(const AcGePoint3d& position) { m_blockPosition = position; }
+    // A reference that shows its block where it stands; null while it is drawn from its points.
+    std::unique_ptr<AcDbBlockReference> blockReference() const;
 
     std::optional<AcDbExtents> getGeomExtents() const override;
     // Its lines, arcs, arrows and text.
@@ -92,8 +95,6 @@ protected:
 
 private:
     static std::size_t slotOf(PointCode code) { return code == k10 ? 0 : code - k13 + 1; }
-    bool hasBlock() const;
-    AcGeMatrix3d blockTransform() const;
     // Also puts the text where the figure has it.
     DimensionFigure layOut(const DimVars& vars, AcDbMText& text) const;
     // In the dimension's own plane.

@@ -6,11 +6,6 @@ namespace {
 
 constexpr double kTiny = 1e-9;
 
-AcGeVector2d Direction(double angle)
-{
-    return {std::cos(angle), std::sin(angle)};
-}
-
 AcGeVector2d UnitOrXAxis(const AcGeVector2d& vector)
 {
     return vector.length() > kTiny ? vector.normal() : AcGeVector2d(1, 0);
@@ -171,6 +166,17 @@ AcGeVector2d DrawLeader(Drafter& drafter, const DimVars& vars, const AcGePoint2d
 
 } // namespace
 
+AcGeVector2d Direction(double angle)
+{
+    return {std::cos(angle), std::sin(angle)};
+}
+
+AcGePoint2d FootOnLine(const AcGePoint2d& from, const AcGeVector2d& towards, const AcGePoint2d& onLine,
+                       const AcGeVector2d& along)
+{
+    return from + towards * (along.crossProduct(onLine - from) / along.crossProduct(towards));
+}
+
 DimensionSector DimensionSector::around(const AcGePoint2d& center, const AcGePoint2d& one, const AcGePoint2d& other,
                                         const AcGePoint2d& passing)
 {
@@ -183,12 +189,8 @@ DimensionSector DimensionSector::around(const AcGePoint2d& center, const AcGePoi
 DimensionFigure DimensionLayout::linear(const AcGePoint2d& first, const AcGePoint2d& second, const AcGePoint2d& onLine,
                                         const AcGeVector2d& direction, const AcGeVector2d& extension) const
 {
-    const AcGeVector2d across =
-        std::abs(direction.crossProduct(extension)) > kTiny ? extension : direction.perpVector();
-    const auto footOf = [&](const AcGePoint2d& point) {
-        return point + across * (direction.crossProduct(onLine - point) / direction.crossProduct(across));
-    };
-    const AcGePoint2d firstFoot = footOf(first), secondFoot = footOf(second);
+    const AcGePoint2d firstFoot = FootOnLine(first, extension, onLine, direction);
+    const AcGePoint2d secondFoot = FootOnLine(second, extension, onLine, direction);
 
     Drafter drafter(*this);
     if (!vars.dimse1)

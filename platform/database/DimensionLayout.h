@@ -8,6 +8,11 @@
 #include <optional>
 #include <vector>
 
+AcGeVector2d Direction(double angle);
+// Where the way from a point meets a line that it is not parallel to.
+AcGePoint2d FootOnLine(const AcGePoint2d& from, const AcGeVector2d& towards, const AcGePoint2d& onLine,
+                       const AcGeVector2d& along);
+
 struct DimensionFigure {
     struct Line {
         AcGePoint2d from, to;
@@ -51,7 +56,7 @@ struct DimensionLayout {
     DimVars vars;
     double textWidth = 0;
     double textHeight = 0;
-    // Where the user has put the middle of the text, and how he has turned it.
+    // Where the user has put the middle of the text, and how it is turned.
     std::optional<AcGePoint2d> textMiddle;
     std::optional<double> textAngle;
 };

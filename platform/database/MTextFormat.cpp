@@ -1,9 +1,9 @@
 #include "platform/database/MTextFormat.h"
 
 #include "platform/database/TextMetrics.h"
+#include "platform/geometry/Point.h"
 
 #include <algorithm>
-#include <numbers>
 
 namespace {
 
@@ -91,7 +91,7 @@ private:
             Resize(m_format.widthFactor, takeArgument());
             break;
         case L'Q':
-            m_format.oblique = std::clamp(takeArgument().ToDouble(), -85.0, 85.0) * std::numbers::pi / 180;
+            m_format.oblique = ToRadians(std::clamp(takeArgument().ToDouble(), -85.0, 85.0));
             break;
         case L'C':
             m_format.colorIndex = std::clamp(takeArgument().ToInt(), 0, 256);

@@ -44,7 +44,7 @@ protected:
 
 private:
     AcGePoint2dArray wholePicture() const;
-    AcGePoint3dArray inModel(const AcGePoint2dArray& pixels) const;
+    AcGePoint3dArray shownOutline() const;
 
     AcDbObjectId m_definition;
     AcDbObjectId m_reactor;

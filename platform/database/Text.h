@@ -63,10 +63,9 @@ class AcDbText : public AcDbEntity {
 
 protected:
     Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& matrix) override;
-    // All but the vertical mode, which attributes keep under another code.
-    void readTextFields(DxfInFiler& in);
+    // Attributes keep the vertical mode under another code and in another subclass, so the caller writes it.
+    void readTextFields(DxfInFiler& in, int verticalModeCode);
     void writeTextFields(DxfOutFiler& out) const;
-    void readVerticalMode(DxfInFiler& in, int code);
 
 private:
     bool standsOnPosition() const;

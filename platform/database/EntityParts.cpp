@@ -1,0 +1,27 @@
+#include "platform/database/EntityParts.h"
+
+#include "platform/database/Curve.h"
+
+std::optional<AcDbExtents> ExtentsOfParts(const EntityList& parts)
+{
+    AcDbExtents all;
+    for (const auto& part : parts)
+        all.addExt(part->getGeomExtents().value_or(AcDbExtents()));
+    return all.isEmpty() ? std::nullopt : std::optional(all);
+}
+
+bool AppendTransformed(const AcDbEntity& entity, const AcGeMatrix3d& matrix, EntityList& parts)
+{
+    if (auto copy = entity.clone(); copy->transformBy(matrix) == Acad::eOk) {
+        parts.push_back(std::move(copy));
+        return true;
+    }
+    if (const auto outline = OutlineOf(entity)) {
+        std::ranges::move(EntitiesFromPieces(TransformedChain(*outline, matrix), entity), std::back_inserter(parts));
+        return true;
+    }
+    const EntityList pieces = entity.explode();
+    if (pieces.empty())
+        return !entity.getGeomExtents();
+    return std::ranges::all_of(pieces, [&](const auto& piece) { return AppendTransformed(*piece, matrix, parts); });
+}

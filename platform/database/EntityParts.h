@@ -1,0 +1,11 @@
+// For entities that are made of other entities.
+#pragma once
+
+#include "platform/database/Entity.h"
+
+// Nothing when no part has extents.
+std::optional<AcDbExtents> ExtentsOfParts(const EntityList& parts);
+
+// Appends a transformed copy. What cannot follow the matrix as it is, such as a stretched circle, comes in another form
+// or in pieces. False when that fails too.
+bool AppendTransformed(const AcDbEntity& entity, const AcGeMatrix3d& matrix, EntityList& parts);
