@@ -38,8 +38,6 @@ class AcDbDimension : public AcDbEntity {
     void setTextPosition(const AcGePoint3d& position);
     double elevation() const { return m_elevation; }
     void setElevation(double elevation) { change(m_elevation, elevation); }
-    // The block that shows it; null for a new or changed one.
-    AcDbObjectId dimBlockId() const { return hasBlock() ? m_block : AcDbObjectId(); }
     const AcGePoint3d& dimBlockPosition() const { return m_blockPosition; }
     void setDimBlockPosition(const AcGePoint3d& position) { m_blockPosition = position; }
     // A reference that shows its block where it stands; null while it is drawn from its points.
