@@ -1,0 +1,149 @@
+#include "platform/editor/Selection.h"
+
+#include "platform/database/Database.h"
+#include "platform/editor/Output.h"
+#include "platform/editor/Picking.h"
+#include "platform/editor/Selector.h"
+#include "platform/editor/Session.h"
+#include "platform/editor/SystemVariables.h"
+
+#include <ranges>
+
+using namespace editor;
+
+namespace {
+
+SelectionSet SelectBox(const AcGePoint3d& corner, const AcGePoint3d& opposite, bool crossing,
+                       const SelectionFilter& filter)
+{
+    const AcGeMatrix3d ucs = acedGetCurrentUCS();
+    const AcDbExtents box(ucs * corner, ucs * opposite);
+    AcDbObjectIdArray ids =
+        EntitiesInBox(CurrentDatabase().modelSpace().entitiesIn(box), box, crossing, filter.compile());
+    std::ranges::sort(ids);
+    return SelectionSet::OfDistinct(std::move(ids));
+}
+
+// A selection that is being made. However the prompt ends, only the pickfirst set stays highlighted.
+struct PendingSelection {
+    ~PendingSelection()
+    {
+        Highlight(set.ids(), false);
+        Highlight(acedSSGetFirst().ids(), true);
+    }
+
+    SelectionSet set;
+};
+
+SelectionSet AskForObjects(const CString& text, const SelectionFilter& filter, bool single)
+{
+    const PromptScope prompt({.text = text, .cursor = PromptState::Cursor::PickBox});
+    AcDbObjectIdArray offered = single ? AcDbObjectIdArray() : Selectable(acedSSGetFirst().ids(), filter);
+    if (!offered.isEmpty())
+        acutPrintf(L"\n直接回车则使用已选中的 %d 个对象", offered.length());
+
+    PendingSelection pending;
+    Selector selector(pending.set, filter);
+    while (!single || pending.set.isEmpty()) {
+        const InputEvent event = ReadInput();
+        if (event.cancels())
+            return {};
+        if (event.kind == InputEvent::Kind::Enter)
+            break;
+        if (event.kind == InputEvent::Kind::Move || !selector.take(event)) {
+            RejectInput(event, L"选择对象：x,y、W 或 C 加两个角点、ALL，回车结束");
+        } else if (event.kind == InputEvent::Kind::Object) {
+            if (single)
+                break;
+        } else if (const auto found = selector.found()) {
+            acutPrintf(L"\n找到 %d 个，总计 %d 个", *found, pending.set.length());
+            // The user is choosing afresh.
+            if (*found > 0 && !std::exchange(offered, {}).isEmpty()) {
+                acedSSSetFirst({});
+                Highlight(pending.set.ids(), true);
+            }
+        }
+    }
+    acedSSSetFirst({});
+    return pending.set ? pending.set : SelectionSet::OfDistinct(std::move(offered));
+}
+
+} // namespace
+
+SelectionSet acedSSGetAll(const SelectionFilter& filter)
+{
+    const AcDbDatabase& database = CurrentDatabase();
+    AcDbObjectIdArray ids = database.modelSpace().entityIds();
+    for (const AcDbObjectId id : database.blockTable().ids()) {
+        const auto* const block = Peek<AcDbBlockTableRecord>(id);
+        if (block && block->isLayout() && block != &database.modelSpace())
+            ids.append(block->entityIds());
+    }
+    const SelectionFilter::Test passes = filter.compile();
+    std::erase_if(ids, [&](AcDbObjectId id) { return !passes(*static_cast<const AcDbEntity*>(PeekObject(id))); });
+    return SelectionSet::OfDistinct(std::move(ids));
+}
+
+SelectionSet acedSSGetWindow(const AcGePoint3d& corner, const AcGePoint3d& opposite, const SelectionFilter& filter)
+{
+    return SelectBox(corner, opposite, false, filter);
+}
+
+SelectionSet acedSSGetCrossing(const AcGePoint3d& corner, const AcGePoint3d& opposite, const SelectionFilter& filter)
+{
+    return SelectBox(corner, opposite, true, filter);
+}
+
+SelectionSet acedSSGetAt(const AcGePoint3d& point, const SelectionFilter& filter)
+{
+    SelectionSet picked;
+    if (const AcDbObjectId id = PickEntity(UcsToWorld(point), CurrentSession().aperture, filter.compile());
+        picked.add(id))
+        picked.setPickPoint(id, point);
+    return picked;
+}
+
+SelectionSet acedSSGet(const CString& prompt, const SelectionFilter& filter)
+{
+    return AskForObjects(prompt, filter, false);
+}
+
+SelectionSet acedSSGetSingle(const CString& prompt, const SelectionFilter& filter)
+{
+    return AskForObjects(prompt, filter, true);
+}
+
+AcDbObjectId acedNEntSelP(AcDbObjectId entity, const AcGePoint3d& point)
+{
+    return PickNested(entity, UcsToWorld(point), CurrentSession().aperture);
+}
+
+void acedSSSetFirst(SelectionSet selection)
+{
+    Highlight(acedSSGetFirst().ids(), false);
+    CurrentDocument().pickfirst = std::move(selection);
+    Highlight(acedSSGetFirst().ids(), true);
+}
+
+const SelectionSet& acedSSGetFirst()
+{
+    return CurrentDocument().pickfirst;
+}
+
+void acedDrawOrderInherit(AcDbObjectId parent, const AcDbObjectIdArray& entities, AcEdDrawOrderCmdType where)
+{
+    const bool down = where == kDrawOrderBottom;
+    const auto place = [&](AcDbObjectId id) {
+        const auto* const entity = Peek<AcDbEntity>(id);
+        const auto* const block = entity ? Peek<AcDbBlockTableRecord>(entity->ownerId()) : nullptr;
+        if (block && parent.isNull())
+            down ? block->moveToBottom(id) : block->moveToTop(id);
+        else if (block)
+            down ? block->moveBelow(id, parent) : block->moveAbove(id, parent);
+    };
+    // Each one pushes those before it away from the place that they all go to.
+    if (down == parent.isNull())
+        std::ranges::for_each(entities | std::views::reverse, place);
+    else
+        std::ranges::for_each(entities, place);
+}
