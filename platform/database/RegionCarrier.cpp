@@ -1,9 +1,9 @@
 // How a region is saved as ordinary entities, and made again from them. They are its only record, so what another
 // program does to them it does to the region.
+#include "platform/database/BlockReference.h"
 #include "platform/database/Database.h"
 #include "platform/database/Polyline.h"
 #include "platform/database/Region.h"
-#include "platform/system/Error.h"
 
 #include <algorithm>
 #include <iterator>
@@ -68,6 +68,18 @@ std::optional<std::vector<CurveChain>> ClosedLoops(CurveSpan edges)
     return loop.empty() && !loops.empty() ? std::optional(std::move(loops)) : std::nullopt;
 }
 
+CurveChain EdgesOf(const AcDbBlockReference& reference)
+{
+    CurveChain edges;
+    if (const auto* block = Peek<AcDbBlockTableRecord>(reference.blockTableRecord())) {
+        for (const AcDbObjectId id : block->entityIds()) {
+            if (const auto* curve = Peek<AcDbCurve>(id))
+                std::ranges::move(curve->pieces(), std::back_inserter(edges));
+        }
+    }
+    return TransformedChain(edges, reference.blockTransform());
+}
+
 } // namespace
 
 void AcDbRegion::prepareForSave()
@@ -94,16 +106,19 @@ std::unique_ptr<AcDbEntity> AcDbRegion::dxfCarrier() const
 {
     if (IsOneCurve(shape()))
         return std::move(LoopEntities(shape().loops().front()).front());
-    throw Error(L"此面域不能保存为一条闭合曲线");
+    return std::make_unique<AcDbBlockReference>(AcGePoint3d::kOrigin, m_edgeBlock);
 }
 
 Acad::ErrorStatus AcDbRegion::readCarrier(const AcDbEntity& carrier)
 {
-    const CurveChain edges = OutlineOf(carrier).value_or(CurveChain());
+    const auto* reference = AcDbBlockReference::cast(&carrier);
+    const CurveChain edges = reference ? EdgesOf(*reference) : OutlineOf(carrier).value_or(CurveChain());
     auto loops = ClosedLoops(edges);
     if (!loops)
         return Acad::eDegenerateGeometry;
 
     setShape(loops->size() == 1 ? PlanarRegion(std::move(loops->front())) : PlanarRegion::fromLoops(std::move(*loops)));
+    if (reference && reference->blockTransform() == AcGeMatrix3d())
+        m_edgeBlock = reference->blockTableRecord();
     return isNull() ? Acad::eDegenerateGeometry : Acad::eOk;
 }
