@@ -163,6 +163,82 @@ public:
     static int IsLineSimilarParallel(const AcDbLine* a, const AcDbLine* b, double toleranceDegrees);
     // Whether the dimension measures between points of the list, or in line with them. An oblique one always does.
     static int DimContains(const AcGePoint3dArray& points, const AcDbDimension* dimension);
+
+    // ---- Reading order (PositionSort.cpp). Orders 0 to 7 are those of the numbering settings; 13 is top down.
+
+    // -1 when a comes first, 1 when it comes later, 0 for the same place. Pieces roughly in line share a row.
+    static int CompareSpaceByPos(AcDbObjectId a, AcDbObjectId b, int order);
+    static int CompareSpaceByPos(const AcDbRegion* a, const AcDbRegion* b, int order);
+    // The range includes `last`.
+    static void QuickSort(AcDbObjectIdArray& ids, int first, int last, int order);
+    static void QuickSort(AcArray<AcDbRegion*>& regions, int first, int last, int order);
+    // Order 10 is by x, and 12 by y.
+    static int ComparePoint(const AcGePoint3d& p, const AcGePoint3d& q, int order);
+    static void QuickSortPtArr(AcGePoint3dArray& points, int first, int last, int order);
+
+    // ---- Flat, simple curves (Elevation.cpp)
+
+    // 1 when the entity lies at Z = 0. Only curves, hatches and regions are tested; all else, and null, gives 1.
+    static int IsElevation(const AcDbEntity* entity);
+    static void SetElevation(AcDbEntity* entity);
+    static void SetPickSetElevation(const AcDbObjectIdArray& ids);
+    static void SetPickSetElevation(const SelectionSet& selection);
+    // Replaces the lightweight polylines by their segments, in the drawing and at the end of the array.
+    static void ExplodePolyLine(AcDbObjectIdArray& ids);
+    // Puts working copies into model space, polylines and multilines as their segments. The array is appended to.
+    static void GetExplodeCurvesSS(AcDbObjectIdArray ids, AcDbObjectIdArray& copies);
+    static void GetExplodeCurvesSS(const SelectionSet& selection, SelectionSet& copies);
+
+    // ---- Doubled edges (RemoveDuplicates.cpp)
+
+    // Merges each line or arc that overlaps or continues another into that one, and erases or deletes it. The arcs
+    // move to the end. With the flag the entities are open in a drawing; without, the array owns them.
+    static void CurveRemoveDup(EntityPointers& curves, int inDatabase);
+    static void CurveRemoveDup(EntityList& curves);
+    static void CurveRemoveDup(AcDbObjectIdArray& curves);
+    static void CurveRemoveDup(SelectionSet& curves, int sameLinetypeOnly);
+    static void ArcRemoveDup(EntityPointers& arcs, int inDatabase);
+    static void ArcRemoveDup(AcDbObjectIdArray& arcs);
+    // Lines that are segments of a polyline among the curves are erased, and that polyline joins the lines. All other
+    // curves are erased.
+    static void Curve2PolyLine(AcDbObjectIdArray& lines, AcDbObjectIdArray& curves);
+
+    // ---- Gaps (GapClosing.cpp, CurveEnds.cpp)
+
+    // Closes small gaps, and gives the number of line ends that it snapped. Bridging lines join the set.
+    static int ClosestEnts(SelectionSet& curves, int drawNotices);
+    // ClosestEnts; then line ends that all but touch another curve are pushed through it by the distance.
+    static void CurveExtend(SelectionSet& curves, double distance);
+    // Lengthens a line, arc or ellipse at both ends, but never to a full turn.
+    static void ExtendCurve(AcDbCurve* curve, int distance);
+    // Joins exactly two free ends by a red line, which goes to model space and, open for read, into the array.
+    static void ConnectCurve(EntityPointers& curves);
+
+    // ---- Polylines from curves (Chaining.cpp, Flattening.cpp)
+
+    // Chain the curves end to end into the empty polyline, clockwise, taking each out of the list. Where the chain
+    // breaks, the polyline stays empty and the rest stay in the list. NotArc makes straight segments only.
+    static void CreatePLine(EntityList& curves, AcDbPolyline* polyline);
+    static void CreatePLineNotArc(EntityList& curves, AcDbPolyline* polyline);
+    // Replaces each curve by its parallels on both sides: a lightweight polyline's at the distance, others' at 1.5
+    // times.
+    static void GetOffsetCurve(AcDbObjectIdArray& ids, double distance);
+    // Fills the empty polyline with arcs that follow the curve within the tolerance.
+    static void Spl2PL(const AcDbCurve* curve, double step, double tolerance, AcDbPolyline* polyline, int reverse);
+    // Appends the points that Spl2PL needs between two distances along the curve; `start` lies at the first.
+    static void GetTrimPt(const AcDbCurve* curve, double from, double to, AcGePoint3d start, AcGePoint3dArray& points,
+                          double tolerance);
+    // Whether the curve strays by the tolerance from the arc through the three points.
+    static int IsHasMargin(const AcDbCurve* curve, const AcGePoint3d& start, const AcGePoint3d& middle,
+                           const AcGePoint3d& end, double tolerance);
+
+    // ---- Crossings and regions (CurveIntersections.cpp, RegionFilter.cpp)
+
+    // The crossings of every curve with every other, so each twice; with `unique`, none within 0.5 of an earlier one.
+    static AcGePoint3dArray GetCurvesInstrectPts(const AcDbObjectIdArray& ids, int unique, int endsAndCentres);
+    // Adds the regions to model space, the last first, and appends their ids. Those that are too small or enclose
+    // another are dropped; with the flag, specks and small squares too.
+    static void GetAllRegionsId(std::vector<std::unique_ptr<AcDbRegion>> regions, AcDbObjectIdArray& ids, int filter);
 };
 
 // Positive for a polygon that runs counter-clockwise.
