@@ -2,7 +2,9 @@
 
 #include "platform/system/Error.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <string>
 
 namespace {

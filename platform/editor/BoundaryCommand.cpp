@@ -9,6 +9,8 @@
 #include "platform/editor/Session.h"
 #include "platform/geometry/Faces.h"
 
+#include <array>
+#include <memory>
 #include <set>
 
 namespace editor {

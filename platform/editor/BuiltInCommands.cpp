@@ -142,7 +142,6 @@ void Layer()
     }
 }
 
-// How a variable's value is shown, and how one of its type is read.
 struct ValueText {
     CString operator()(int value) const { return Format(L"%d", value); }
     CString operator()(double value) const { return Format(L"%g", value); }
@@ -150,6 +149,7 @@ struct ValueText {
     CString operator()(const AcGePoint3d& value) const { return Format(L"%g,%g,%g", value.x, value.y, value.z); }
 };
 
+// A value of the model's type.
 std::optional<SysVarValue> ParseLike(const SysVarValue& model, const CString& text)
 {
     if (std::holds_alternative<CString>(model))

@@ -1,3 +1,4 @@
+// The exact curves around a place, for snapping and for -BOUNDARY.
 #pragma once
 
 #include "platform/geometry/CurveChain.h"

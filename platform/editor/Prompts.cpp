@@ -18,10 +18,21 @@ bool IsTokenWaiting()
     return CurrentSession().tokens && !TokensRanOut();
 }
 
-// Whatever a written line looks like, it can also be read as a text.
-bool IsWritten(const InputEvent& event)
+// Until Enter, Esc, or an event that `read` makes a text of.
+std::optional<CString> AskForText(const CString& text, const CString& expected,
+                                  const std::function<CString(const InputEvent&)>& read)
 {
-    return !event.text.IsEmpty() && !event.text.StartsWith(L"@");
+    const PromptScope prompt({.text = text});
+    for (;;) {
+        const InputEvent event = ReadInput();
+        if (event.cancels())
+            return {};
+        if (event.kind == Kind::Enter)
+            return CString();
+        if (CString answer = read(event); !answer.IsEmpty())
+            return answer;
+        RejectInput(event, expected);
+    }
 }
 
 // What must at least be typed: "LOck" gives "LO", and "eXit" gives "X".
@@ -42,6 +53,7 @@ PromptState PointPrompt(const CString& text, const std::optional<AcGePoint3d>& w
             .base = worldBase.value_or(AcGePoint3d())};
 }
 
+// The second corner follows as the next event.
 RawInput PickCorners(const AcGePoint3d& first, const AcGePoint3d& second)
 {
     CurrentSession().posted.push_front(Format(L"%.17g,%.17g", second.x, second.y));
@@ -138,34 +150,19 @@ std::optional<double> acedGetAngle(const CString& text)
     }
 }
 
-std::optional<CString> acedGetKword(const CString& text, const CString& keywords)
+std::optional<CString> acedGetKword(const CString& prompt, const CString& keywords)
 {
-    const PromptScope prompt({.text = text});
-    for (;;) {
-        const InputEvent event = ReadInput();
-        if (event.cancels())
-            return {};
-        if (event.kind == Kind::Enter)
-            return CString();
-        if (const auto keyword = MatchKeyword(event.text, keywords))
-            return keyword->second;
-        RejectInput(event, L"选项之一：" + keywords);
-    }
+    return AskForText(prompt, L"选项之一：" + keywords, [&](const InputEvent& event) {
+        const auto keyword = MatchKeyword(event.text, keywords);
+        return keyword ? keyword->second : CString();
+    });
 }
 
-std::optional<CString> acedGetString(const CString& text)
+std::optional<CString> acedGetString(const CString& prompt)
 {
-    const PromptScope prompt({.text = text});
-    for (;;) {
-        const InputEvent event = ReadInput();
-        if (event.cancels())
-            return {};
-        if (event.kind == Kind::Enter)
-            return CString();
-        if (event.kind == Kind::Text || IsWritten(event))
-            return event.text;
-        RejectInput(event, L"键入的文字");
-    }
+    // A point or ALL is a text too, where a text is asked for.
+    return AskForText(prompt, L"键入的文字",
+                      [](const InputEvent& event) { return event.text.StartsWith(L"@") ? CString() : event.text; });
 }
 
 RawInput acedGrRead()

@@ -3,12 +3,11 @@
 #include "platform/database/BlockReference.h"
 #include "platform/database/Dimension.h"
 #include "platform/database/MText.h"
-#include "platform/database/Open.h"
-#include "platform/database/SymbolTable.h"
 #include "platform/database/Text.h"
 
 #include <span>
 #include <stdexcept>
+#include <tuple>
 #include <unordered_map>
 
 namespace {
@@ -70,8 +69,7 @@ std::optional<CString> TextOf(const AcDbEntity& entity)
 std::optional<CString> BlockNameOf(const AcDbEntity& entity)
 {
     const auto* const reference = AcDbBlockReference::cast(&entity);
-    const auto* const block = reference ? Peek<AcDbSymbolTableRecord>(reference->blockTableRecord()) : nullptr;
-    return block ? std::optional(block->name()) : std::nullopt;
+    return reference ? std::optional(reference->blockName()) : std::nullopt;
 }
 
 Test ColorTest(const CString& relation, std::int64_t index)

@@ -1,3 +1,4 @@
+// Object snap: a click near a significant point of a curve means that point.
 #pragma once
 
 #include "platform/geometry/Point.h"
