@@ -61,6 +61,21 @@ void AcDbTaggedText::writeTaggedFields(DxfOutFiler& out, std::string_view subcla
         out.integer(280, m_isLocked);
 }
 
+void AcDbAttribute::setAttributeFromBlock(const AcDbText& definition, const AcGeMatrix3d& blockTransform)
+{
+    setPosition(definition.position());
+    setAlignmentPoint(definition.alignmentPoint());
+    setHorizontalMode(definition.horizontalMode());
+    setVerticalMode(definition.verticalMode());
+    setNormal(definition.normal());
+    setRotation(definition.rotation());
+    setHeight(definition.height());
+    setWidthFactor(definition.widthFactor());
+    setOblique(definition.oblique());
+    setTextStyle(definition.textStyle());
+    transformBy(blockTransform);
+}
+
 Acad::ErrorStatus AcDbAttribute::dxfInFields(DxfInFiler& in)
 {
     readTaggedFields(in);

@@ -30,6 +30,9 @@ private:
 class AcDbAttribute : public AcDbTaggedText {
     DECLARE_DB_CLASS(AcDbAttribute, AcDbTaggedText)
 
+    // Takes the look of a definition, and its place as the transform shows it. The value and the tag stay.
+    void setAttributeFromBlock(const AcDbText& definition, const AcGeMatrix3d& blockTransform);
+
     Acad::ErrorStatus dxfInFields(DxfInFiler& in) override;
     Acad::ErrorStatus dxfOutFields(DxfOutFiler& out) const override;
 };
