@@ -117,6 +117,17 @@ Acad::ErrorStatus AcDbLinetypeTableRecord::dxfOutFields(DxfOutFiler& out) const
     return Acad::eOk;
 }
 
+void AcDbTextStyleTableRecord::setTypeface(const CString& face)
+{
+    constexpr int kDefaultCharacterSet = 1 << 8;
+    m_font.Empty();
+    if (AcDbDatabase* const drawing = databaseOrWorking())
+        drawing->regAppTable().ensure(L"ACAD");
+    setXData({{AcDb::kDxfRegAppName, L"ACAD"},
+              {AcDb::kDxfXdAsciiString, face},
+              {AcDb::kDxfXdInteger32, kDefaultCharacterSet}});
+}
+
 Acad::ErrorStatus AcDbTextStyleTableRecord::dxfInFields(DxfInFiler& in)
 {
     AcDbSymbolTableRecord::dxfInFields(in);

@@ -66,6 +66,8 @@ class AcDbTextStyleTableRecord : public AcDbSymbolTableRecord {
     void setFileName(const CString& font) { m_font = font; }
     const CString& bigFontFileName() const { return m_bigFont; }
     void setBigFontFileName(const CString& font) { m_bigFont = font; }
+    // A regular outline font by its name, in place of a font file.
+    void setTypeface(const CString& face);
     // 0 when each text has a height of its own.
     double textSize() const { return m_textSize; }
     void setTextSize(double size) { m_textSize = size; }
