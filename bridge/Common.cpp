@@ -1,0 +1,51 @@
+#include "bridge/Common.h"
+
+#include "cadutil/CADUtil.h"
+#include "cadutil/TextUtil.h"
+#include "platform/editor/Document.h"
+#include "platform/editor/Output.h"
+#include "platform/system/Encoding.h"
+
+#include <cstring>
+
+namespace Tolvex {
+
+void Common::SendCMD(const wchar_t* cmd)
+{
+    if (!cmd)
+        return;
+    acutPrintf(cmd);
+    acDocManagerPtr()->sendStringToExecute(&CurrentDocument(), cmd);
+}
+
+void Common::ModifyCADFrame(const CString& frameName)
+{
+    CCADUtil::ModifyCADFrame(frameName);
+}
+
+int Common::PickTextStr(CString& PickStr)
+{
+    PickStr.Empty();
+    CTextUtil::PickTextStr(PickStr);
+    return 1;
+}
+
+const char16_t* TextUtilCLR::ToUnmanagedUnicode(const wchar_t* str)
+{
+    if (!str)
+        return nullptr;
+    static std::u16string copy;
+    const std::string bytes = CodePage("UTF-16LE").encode(str).value_or("");
+    copy.resize(bytes.size() / sizeof(char16_t));
+    std::memcpy(copy.data(), bytes.data(), bytes.size());
+    return copy.c_str();
+}
+
+std::vector<CString> TextUtilCLR::GetAllTextStyleName()
+{
+    CStringArray names;
+    CTextUtil::GetAllTextStyleName(names);
+    return names;
+}
+
+} // namespace Tolvex

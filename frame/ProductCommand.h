@@ -1,0 +1,13 @@
+#pragma once
+
+// The label commands as the bridge starts them, and what the module sets up when it is loaded.
+class CProductCommand {
+public:
+    // The classes that drawings hold, and the service "Ormaset".
+    static void RegisterEntity();
+    static void unRegisterEntity();
+
+    // The command-option bar.
+    static void InitUI();
+    static void ReleaseUI();
+};

@@ -1,0 +1,3 @@
+#include "frame/QuillmarkCommand.h"
+
+CQuillmarkSet* CQuillmarkCommand::m_LabelSet = nullptr;

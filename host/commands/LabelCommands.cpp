@@ -1,0 +1,4 @@
+// Editing, binding and boxing products that have labels.
+#include "host/commands/Commands.h"
+
+void AddLabelCommands() {}

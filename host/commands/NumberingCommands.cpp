@@ -1,0 +1,28 @@
+// The numbering settings, and the commands that make labels.
+#include "bridge/LabelSet.h"
+#include "host/NumberingSettings.h"
+#include "host/commands/Commands.h"
+#include "platform/editor/Output.h"
+
+namespace {
+
+constexpr int kLastSortMode = 7;
+
+void ChangeSettings(CommandKeys& keys)
+{
+    Dravik::LableSet settings = NumberingSettings();
+    keys.take(SettingsFields(), settings);
+    TakeDefinition(keys, settings.ProductDef.value());
+    keys.finish();
+    if (settings.SortMode < 0 || settings.SortMode > kLastSortMode)
+        throw Error(Format(L"SortMode 应为 0 到 %d", kLastSortMode));
+    SetNumberingSettings(settings);
+}
+
+} // namespace
+
+void AddNumberingCommands()
+{
+    AddCommand(L"LabelSet", ChangeSettings);
+    AddCommand(L"GetCodeIndex", [] { acutPrintf(L"\n%d\n", Tolvex::LabelSet::Instance().GetCodeIndex()); });
+}

@@ -1,0 +1,4 @@
+// The bill, and outlines for nesting.
+#include "host/commands/Commands.h"
+
+void AddProductionCommands() {}
