@@ -1,13 +1,23 @@
 #include "frame/ProductCommand.h"
 
+#include "model/ProductBindLabel.h"
+#include "model/ProductEntityBase.h"
 #include "platform/database/RxClass.h"
 
 void CProductCommand::RegisterEntity()
 {
+    CProductEntityBase::rxInit();
+    Quillmark::rxInit();
+    ProductBindLabel::rxInit();
     RegisterService(L"Ormaset");
 }
 
-void CProductCommand::unRegisterEntity() {}
+void CProductCommand::unRegisterEntity()
+{
+    UnregisterClass(ProductBindLabel::desc());
+    UnregisterClass(Quillmark::desc());
+    UnregisterClass(CProductEntityBase::desc());
+}
 
 void CProductCommand::InitUI() {}
 

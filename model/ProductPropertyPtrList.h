@@ -75,6 +75,7 @@ public:
     void ReplaceShapeType(const CString& kind, int shapeType);
     AcDbExtents OutlineExtents() const;
     // The same, grown by 20 margins, or by 300 without a margin.
+    AcDbExtents Window(double margin) const;
     void GetExtents(double margin, AcGePoint3d& min, AcGePoint3d& max) const;
 
     // Rows and columns of an elevation. The comparisons take region ids, and give -1 when a comes first.

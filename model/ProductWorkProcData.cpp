@@ -21,3 +21,18 @@ bool CProductBlkPaste::operator!=(const CProductBlkPaste& other) const
 {
     return !operator==(other) || m_Count != other.m_Count;
 }
+
+CWorkProcDrawDist* CProductWorkProcData::FindDist(int drawIndex)
+{
+    const auto found = std::ranges::find(m_Dists, drawIndex, &CWorkProcDrawDist::m_DrawIndex);
+    return found == m_Dists.end() ? nullptr : &*found;
+}
+
+void CProductWorkProcData::MergePaste(const CProductBlkPaste& piece)
+{
+    const auto found = std::ranges::find_if(m_Pastes, [&](const CProductBlkPaste& held) { return held == piece; });
+    if (found == m_Pastes.end())
+        m_Pastes.Add(piece);
+    else
+        found->m_Count += piece.m_Count;
+}

@@ -49,6 +49,11 @@ public:
 
 class CProductWorkProcData {
 public:
+    // The first length of that definition; null when there is none.
+    CWorkProcDrawDist* FindDist(int drawIndex);
+    // A piece that is there already only gets a higher count.
+    void MergePaste(const CProductBlkPaste& piece);
+
     CArray<CWorkingProcedureRecord> m_Procedures;
     CArray<CWorkProcDrawDist> m_Dists;
     CArray<CProductBlkPaste> m_Pastes;

@@ -2,6 +2,7 @@
 // program does to them it does to the region.
 #include "platform/database/BlockReference.h"
 #include "platform/database/Database.h"
+#include "platform/database/EntityParts.h"
 #include "platform/database/Polyline.h"
 #include "platform/database/Region.h"
 
@@ -87,19 +88,10 @@ void AcDbRegion::prepareForSave()
     if (IsOneCurve(shape()) || (m_edgeBlock.database() == database() && Peek(m_edgeBlock)))
         return;
 
-    auto record = std::make_unique<AcDbBlockTableRecord>();
-    record->setName(L"*U");
-    const AcDbBlockTableRecord& block = *record;
-    m_edgeBlock = database()->blockTable().add(std::move(record));
-    for (const CurveChain& loop : shape().loops()) {
-        for (auto& entity : LoopEntities(loop)) {
-            entity->setLayer(database()->layerTable().ensure(L"0"));
-            entity->setLinetype(database()->linetypeTable().ensure(L"ByBlock"));
-            entity->setColorIndex(AcCmColor::kByBlock);
-            entity->setLineWeight(AcDb::kLnWtByBlock);
-            block.appendAcDbEntity(std::move(entity));
-        }
-    }
+    EntityList edges;
+    for (const CurveChain& loop : shape().loops())
+        std::ranges::move(LoopEntities(loop), std::back_inserter(edges));
+    m_edgeBlock = AddCarrierBlock(*database(), std::move(edges));
 }
 
 std::unique_ptr<AcDbEntity> AcDbRegion::dxfCarrier() const

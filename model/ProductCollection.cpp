@@ -1,0 +1,149 @@
+// Filling a list of products from the labels and code texts of the drawing.
+#include "base/LayerNames.h"
+#include "base/PartitionSort.h"
+#include "base/Rounding.h"
+#include "base/StringUtil.h"
+#include "model/CodeTexts.h"
+#include "model/ProductPropertyPtrList.h"
+#include "model/Quillmark.h"
+#include "model/XDataUtil.h"
+#include "platform/database/Open.h"
+#include "platform/editor/Output.h"
+#include "platform/editor/Selection.h"
+
+#include <ranges>
+
+namespace {
+
+CProductCodeSplit CodePartOf(const CProductProperty& product)
+{
+    return {product.PartNO, product.CodeIndex, product.CodePrefix, product.CodePostfix};
+}
+
+std::unique_ptr<CProductProperty> RecordOfLabel(const Quillmark& label)
+{
+    auto product = std::make_unique<CProductProperty>();
+    label.GetProductProperty(product.get());
+    product->LabelId = label.objectId();
+    product->Number = label.LabelCount;
+    product->CodeParts.Add(CodePartOf(*product));
+    return product;
+}
+
+// One of the consecutively numbered products that a label stands for.
+void MakeSingle(CProductProperty& product, int numberOffset)
+{
+    product.LabelCount = product.Number = 1;
+    product.CodeIndex = TruncateToInt(static_cast<double>(product.CodeIndex) + numberOffset);
+    product.PartNO = product.SpelledCode();
+    product.CodeParts.front() = CodePartOf(product);
+}
+
+std::unique_ptr<CProductProperty> RecordOfCodeText(const AcDbText& text)
+{
+    auto product = std::make_unique<CProductProperty>();
+    CProductProperty& p = *product;
+    p.LabelId = text.objectId();
+    p.RegionId = CXDataUtil::GetStoneBlkRegionId(&text);
+    p.PartNO = text.textString();
+    p.CodeParts.Add(CProductCodeSplit(p.PartNO));
+    p.Number = 1;
+
+    CString unused;
+    CXDataUtil::GetStoneXData(&text, unused, p.KindName, p.KindCode, p.SurfaceName, p.SurfaceCode, p.MaterialName,
+                              p.MaterialCode, unused, p.Thickness, p.SizeX, p.SizeY, p.UsePosition,
+                              p.SurfaceEnglishName);
+    CXDataUtil::GetStoneCodePreSuf(&text, p.CodePrefix, p.CodeAddPrefix);
+    p.CodeIndex = static_cast<int>(CXDataUtil::GetStoneIndex(&text));
+    p.ProductDefine = {.MaterialNM = p.MaterialName,
+                       .MaterialCD = p.MaterialCode,
+                       .SurfaceNM = p.SurfaceName,
+                       .SurfaceCD = p.SurfaceCode,
+                       .ItemNM = p.KindName,
+                       .ItemCD = p.KindCode,
+                       .Thickness = TruncateToInt(p.Thickness)};
+    return product;
+}
+
+SelectionFilter ProductFilter(bool withText)
+{
+    if (!withText)
+        return {{0, kLabelDxfName}};
+    return {{0, Format(L"TEXT,%s", kLabelDxfName)}, {8, Format(L"%s,%s", kLabelLayer, kStoneCodeLayer)}};
+}
+
+} // namespace
+
+CProductPropertyPtrList::CProductPropertyPtrList(const AcDbObjectIdArray& labelIds)
+{
+    GetBlockDataInfo(labelIds);
+}
+
+void CProductPropertyPtrList::GetProductData(int, const wchar_t* prompt, int withText)
+{
+    const SelectionSet selection =
+        acedSSGet(prompt ? prompt : L" 请选择要传送数据的产品<退出>：", ProductFilter(withText));
+    if (!selection)
+        return;
+
+    AcDbObjectIdArray labelIds, textIds;
+    for (const AcDbObjectId id : selection) {
+        const auto* entity = Peek<AcDbEntity>(id);
+        // A piece that is nested on a slab carries a copy of its label, and is still only one piece.
+        const AcDbObjectId source = CXDataUtil::GetProductOrgNoId(entity);
+        if (!source.isNull() && source != id && selection.contains(source))
+            continue;
+        (Quillmark::cast(entity) ? labelIds : textIds).append(id);
+    }
+    GetBlockDataInfo(labelIds);
+    std::ranges::reverse(textIds);
+    AddTextCode(textIds);
+}
+
+void CProductPropertyPtrList::GetBlockDataInfo(const AcDbObjectIdArray& labelIds)
+{
+    ProgressMeter meter(L"正在汇总数据...", 10);
+    // Products that later sort as equal keep the order that this gives them, and bills show it.
+    AcDbObjectIdArray ids = labelIds;
+    PartitionSortEqual(ids, 0, ids.length() - 1);
+    meter.setPosition(30);
+
+    // A label brings no unique id, and only one record of a list may go without.
+    bool needsId = std::ranges::any_of(m_records, [](const auto& product) { return product->UniqueId.IsEmpty(); });
+    for (int k = 0; k < ids.length(); ++k) {
+        meter.setPosition(30, 70, k, ids.size());
+        const auto label = OpenForRead<Quillmark>(ids[k]);
+        if (!label)
+            continue;
+        auto product = RecordOfLabel(*label);
+        if (std::exchange(needsId, true))
+            product->UniqueId = CStringUtil::GetNewGUID();
+
+        if (label->SplitFlag == 1 && label->LabelCount > 1) {
+            MakeSingle(*product, 0);
+            for (int offset = 1; offset < label->LabelCount; ++offset)
+                MakeSingle(*at(append(std::make_unique<CProductProperty>(*product))), offset);
+        }
+        append(std::move(product));
+    }
+    meter.setPosition(100);
+}
+
+int CProductPropertyPtrList::Add(const AcDbObjectIdArray& labelIds)
+{
+    GetBlockDataInfo(labelIds);
+    return 1;
+}
+
+int CProductPropertyPtrList::AddTextCode(const AcDbObjectIdArray& textIds)
+{
+    for (const AcDbObjectId id : textIds | std::views::reverse)
+        if (const auto text = OpenForRead<AcDbText>(id); text && text->isExactly<AcDbText>())
+            append(RecordOfCodeText(*text));
+    return 1;
+}
+
+void CProductPropertyPtrList::GetAllProductNo(AcDbObjectIdArray& labelIds, int withSubCodes)
+{
+    labelIds.append(acedSSGetAll({{0, kLabelDxfName}, {8, CodeLayers(withSubCodes)}}).ids());
+}

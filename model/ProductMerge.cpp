@@ -1,0 +1,266 @@
+// Merging equal products into one row of the bill. From the last product to the first, each is offered to those before
+// it, the nearest first; a hash finds the few that can be equal to it.
+#include "cadutil/CADUtil.h"
+#include "model/CodeRanges.h"
+#include "model/ExportSet.h"
+#include "model/ProductEquality.h"
+#include "model/ProductPropertyPtrList.h"
+
+#include <cmath>
+#include <limits>
+#include <list>
+#include <unordered_map>
+
+namespace {
+
+using Product = CProductProperty;
+using Products = std::vector<std::unique_ptr<Product>>;
+
+enum GroupMode { kAnywhere, kSameRow, kSameColumn };
+
+constexpr double kSameEdge = 0.1;
+constexpr int kNone = -1;
+
+// What the products of one group share: their lower or their left edge. Nothing for a product that is in no group.
+std::optional<double> GroupEdge(const Product& product, int groupMode)
+{
+    if (groupMode == kAnywhere)
+        return 0;
+    AcDbExtents box;
+    if ((groupMode != kSameRow && groupMode != kSameColumn) || !CCADUtil::GetGeomExtent(product.RegionId, box))
+        return std::nullopt;
+    return groupMode == kSameRow ? box.minPoint().y : box.minPoint().x;
+}
+
+// Each size is hashed by the cell of a grid that it falls in. Near a border, an equal size may lie in the next cell.
+class NearbyKeys {
+public:
+    explicit NearbyKeys(std::size_t hash) : m_keys{hash} {}
+
+    void AddSize(double size, double tolerance)
+    {
+        // Round sizes lie in the middle of their cells.
+        const auto cellOf = [&](double value) {
+            return std::hash<double>()(std::floor(value / (25 * tolerance) + 0.5));
+        };
+        const std::size_t own = cellOf(size), below = cellOf(size - tolerance), above = cellOf(size + tolerance);
+        for (std::size_t i = 0, count = m_keys.size(); i < count; ++i) {
+            if (below != above)
+                m_keys.push_back(MixHash(m_keys[i], below != own ? below : above));
+            m_keys[i] = MixHash(m_keys[i], own);
+        }
+    }
+
+    // The product's own key comes first.
+    std::vector<std::size_t> Take() { return std::move(m_keys); }
+
+private:
+    std::vector<std::size_t> m_keys;
+};
+
+// The codes of a row that is growing.
+struct CodePool {
+    std::list<CProductCodeSplit> parts;
+    int textLength = 0; // when written out one by one
+    std::optional<CodeRanges> ranges;
+
+    CArray<CProductCodeSplit> Parts() const { return {parts.begin(), parts.end()}; }
+    const CodeRanges& Ranges()
+    {
+        if (!ranges)
+            ranges.emplace(Parts());
+        return *ranges;
+    }
+};
+
+// Moves the later codes over, unless the bill's cell would then be too long even as ranges.
+bool PoolCodes(CodePool& earlier, CodePool& later)
+{
+    std::optional<CodeRanges> ranges;
+    if (earlier.textLength + later.textLength > g_ExportSet.ProductCodeMaxWordCount) {
+        ranges = earlier.Ranges().PooledWith(later.Ranges());
+        if (!ranges) {
+            CArray<CProductCodeSplit> parts = earlier.Parts();
+            parts.Append(later.Parts());
+            ranges.emplace(std::move(parts));
+        }
+        if (ranges->Text().GetLength() > g_ExportSet.ProductCodeMaxWordCount)
+            return false;
+    }
+    earlier.parts.splice(earlier.parts.end(), later.parts);
+    earlier.textLength += 1 + later.textLength;
+    earlier.ranges = std::move(ranges);
+    return true;
+}
+
+class Merge {
+public:
+    Merge(Products& products, int groupMode, bool compareProcess, bool consecutiveOnly)
+        : m_products(products), m_entries(products.size()), m_compareProcess(compareProcess),
+          m_consecutiveOnly(consecutiveOnly)
+    {
+        m_lastWithKey.reserve(products.size());
+        for (int i = 0; i < std::ssize(products); ++i)
+            if (const auto edge = GroupEdge(*products[i], groupMode);
+                edge && CanHaveEqual(*products[i], compareProcess))
+                Enter(i, *edge);
+    }
+
+    void Run()
+    {
+        for (int i = static_cast<int>(m_products.size()) - 1; i >= 0; --i) {
+            Entry& entry = m_entries[i];
+            if (entry.keys.empty())
+                continue;
+            m_lastWithKey[entry.keys.front()] = entry.previousWithKey;
+            if (OfferToEarlier(i))
+                m_products[i].reset();
+            else if (entry.codes)
+                m_products[i]->CodeParts = entry.codes->Parts();
+            entry.codes.reset();
+        }
+        std::erase(m_products, nullptr);
+    }
+
+private:
+    struct Entry {
+        std::vector<std::size_t> keys; // none for a product that merges with nothing
+        int previousWithKey = kNone;
+        double groupEdge = 0;
+        std::unique_ptr<CodePool> codes;
+    };
+
+    void Enter(int index, double groupEdge)
+    {
+        const Product& product = *m_products[index];
+        NearbyKeys keys(HashOfProduct(product, m_compareProcess));
+        for (const auto size : kComparedSizes)
+            keys.AddSize(product.*size, kSameSize);
+        keys.AddSize(groupEdge, kSameEdge);
+
+        Entry& entry = m_entries[index];
+        entry.keys = keys.Take();
+        entry.groupEdge = groupEdge;
+        int& last = m_lastWithKey.try_emplace(entry.keys.front(), kNone).first->second;
+        entry.previousWithKey = std::exchange(last, index);
+    }
+
+    // Whether an earlier product has taken this one in.
+    bool OfferToEarlier(int index)
+    {
+        m_candidates.clear();
+        for (const std::size_t key : m_entries[index].keys)
+            if (const auto found = m_lastWithKey.find(key); found != m_lastWithKey.end())
+                m_candidates.push_back(found->second);
+
+        const Product& later = *m_products[index];
+        for (int other = NextCandidate(); other != kNone; other = NextCandidate()) {
+            Product& earlier = *m_products[other];
+            if (!IsSameProduct(later, earlier, m_compareProcess) ||
+                std::abs(m_entries[index].groupEdge - m_entries[other].groupEdge) >= kSameEdge)
+                continue;
+            if (!MayShareRow(later, earlier))
+                return false;
+            if (HaveSamePieces(later, earlier) && PoolCodes(CodesOf(other), CodesOf(index))) {
+                Absorb(earlier, later);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    int NextCandidate()
+    {
+        int& nearest = *std::ranges::max_element(m_candidates);
+        return nearest == kNone ? kNone : std::exchange(nearest, m_entries[nearest].previousWithKey);
+    }
+
+    bool MayShareRow(const Product& a, const Product& b) const
+    {
+        const bool sameSeries = a.CodePrefix == b.CodePrefix && a.CodePostfix == b.CodePostfix;
+        if (!sameSeries && (m_consecutiveOnly || g_ExportSet.OnlyMergeSamePre == 1))
+            return false;
+        if (m_consecutiveOnly && std::abs(static_cast<long long>(a.CodeIndex) - b.CodeIndex) != 1)
+            return false;
+        // A row's count has 16 bits. A full row is left as it is, and the next product begins another.
+        if (a.Number + b.Number > std::numeric_limits<short>::max())
+            return false;
+        return a.SuitCount <= 0 || b.SuitCount <= 0 || a.SuitCount == b.SuitCount;
+    }
+
+    static bool HaveSamePieces(const Product& later, const Product& earlier)
+    {
+        return earlier.HasSameSubBlkInfo(later) &&
+               (earlier.KindName != L"异形弧板" || std::abs(earlier.Qty - later.Qty) < 0.001);
+    }
+
+    static void Absorb(Product& earlier, const Product& later)
+    {
+        earlier.MergedLabelIds.append(later.MergedLabelIds);
+        if (!earlier.RemarkList.IsEmpty())
+            earlier.RemarkList += L',';
+        earlier.RemarkList += later.RemarkList;
+        earlier.ValidArea += later.ValidArea;
+        earlier.SetCount(earlier.Number + later.Number);
+    }
+
+    CodePool& CodesOf(int index)
+    {
+        std::unique_ptr<CodePool>& codes = m_entries[index].codes;
+        if (!codes) {
+            const Product& product = *m_products[index];
+            codes = std::make_unique<CodePool>();
+            codes->parts.assign(product.CodeParts.begin(), product.CodeParts.end());
+            codes->textLength = product.PartNO.GetLength();
+        }
+        return *codes;
+    }
+
+    Products& m_products;
+    std::vector<Entry> m_entries;
+    // Among the products that have not had their turn yet.
+    std::unordered_map<std::size_t, int> m_lastWithKey;
+    // For each key of the product on offer, the nearest product that has not been tried.
+    std::vector<int> m_candidates;
+    bool m_compareProcess;
+    bool m_consecutiveOnly;
+};
+
+// The first piece is the product's body, and takes in no others.
+void MergeEqualPieces(CArray<Product>& pieces)
+{
+    for (int later = pieces.GetSize() - 1; later >= 2; --later) {
+        for (int earlier = later - 1; earlier >= 1; --earlier) {
+            if (IsSameSubProduct(pieces[earlier], pieces[later])) {
+                pieces[earlier].SetCount(pieces[earlier].Number + pieces[later].Number);
+                pieces.RemoveAt(later);
+                break;
+            }
+        }
+    }
+}
+
+} // namespace
+
+int CProductPropertyPtrList::IsSameGroup(const Product& b, const Product& a, int groupMode)
+{
+    const auto first = GroupEdge(a, groupMode), second = GroupEdge(b, groupMode);
+    return first && second && std::abs(*first - *second) < kSameEdge;
+}
+
+void CProductPropertyPtrList::NewMergeBlkInfo(int groupMode, int compareProcess, int consecutiveOnly)
+{
+    Merge(m_records, groupMode, compareProcess, consecutiveOnly).Run();
+    MergePasteBlkInfo();
+    for (const auto& product : m_records) {
+        product->PartNO = product->GetDestCodeIndex();
+        product->Qty *= product->LabelCount;
+        product->ValidArea *= product->LabelCount;
+    }
+}
+
+void CProductPropertyPtrList::MergePasteBlkInfo()
+{
+    for (const auto& product : m_records)
+        MergeEqualPieces(product->SubProducts);
+}
