@@ -1,6 +1,7 @@
 #include "bridge/Common.h"
 
 #include "cadutil/CADUtil.h"
+#include "cadutil/TKUtil.h"
 #include "cadutil/TextUtil.h"
 #include "platform/editor/Document.h"
 #include "platform/editor/Output.h"
@@ -46,6 +47,14 @@ std::vector<CString> TextUtilCLR::GetAllTextStyleName()
     CStringArray names;
     CTextUtil::GetAllTextStyleName(names);
     return names;
+}
+
+std::vector<CString> TKUtilCLR::GetTextByTK()
+{
+    CStringArray texts;
+    for (const CTKInfo& frame : CTKUtil::GetTKInfo())
+        texts.Append(frame.m_Texts);
+    return texts;
 }
 
 } // namespace Tolvex

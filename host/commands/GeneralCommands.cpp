@@ -41,6 +41,7 @@ void AddGeneralCommands()
     AddCommand(L"ModifyCADFrame", [](CommandKeys& keys) { Common::ModifyCADFrame(OnlyKey(keys, L"frameName")); });
     AddCommand(L"PickTextStr", [] { PrintPick(Common::PickTextStr); });
     AddCommand(L"GetAllTextStyleName", [] { PrintJson(TextUtilCLR::GetAllTextStyleName()); });
+    AddCommand(L"GetTextByTK", [] { PrintJson(TKUtilCLR::GetTextByTK()); });
     AddOpenCommand(L"OpenPrdDwg", L"path", &ProductPrdCmd::OpenPrdDwg);
     AddOpenCommand(L"OpenOrActiveDocment", L"fielName", &ProductPrdCmd::OpenOrActiveDocment);
 }
