@@ -7,6 +7,9 @@
 class AcCmColor {
 public:
     static constexpr int kByBlock = 0;
+    static constexpr int kRed = 1;
+    static constexpr int kYellow = 2;
+    static constexpr int kCyan = 4;
     static constexpr int kForeground = 7;
     static constexpr int kByLayer = 256;
 

@@ -11,6 +11,7 @@
 #include "platform/geometry/Intersection.h"
 
 #include <algorithm>
+#include <iterator>
 #include <numeric>
 
 DEFINE_DB_CLASS(AcDbCurve, L"")
@@ -205,13 +206,15 @@ std::optional<AcGePoint3dArray> IntersectOutlines(const AcDbEntity& first, const
     const Extend extension = ExtensionOf(first, second, extend);
     AcGePoint3dArray points;
     for (const CurvePiece& a : *firstPieces) {
-        for (const CurvePiece& b : *secondPieces) {
-            for (const Crossing& crossing : Intersect(a, b, extension)) {
-                // Both pieces at a corner report it.
-                const auto isSame = [&](const AcGePoint3d& p) { return p.isEqualTo(crossing.point, kTouchTolerance); };
-                if (std::ranges::none_of(points, isSame))
-                    points.append(crossing.point);
-            }
+        std::vector<Crossing> crossings;
+        for (const CurvePiece& b : *secondPieces)
+            std::ranges::copy(Intersect(a, b, extension), std::back_inserter(crossings));
+        std::ranges::sort(crossings, {}, &Crossing::firstParam);
+        for (const Crossing& crossing : crossings) {
+            // Both pieces at a corner report it.
+            const auto isSame = [&](const AcGePoint3d& p) { return p.isEqualTo(crossing.point, kTouchTolerance); };
+            if (std::ranges::none_of(points, isSame))
+                points.append(crossing.point);
         }
     }
     return points;

@@ -51,8 +51,8 @@ class AcDbCurve : public AcDbEntity {
     virtual EntityList getOffsetCurves(double distance) const;
 
     std::optional<AcDbExtents> getGeomExtents() const override;
-    // With a curve or a region, as seen from above; the points lie on this curve. Curves that run along each other have
-    // no point there. Polylines, splines and regions are never extended.
+    // With a curve or a region, as seen from above; the points lie on this curve, in order. Curves that run along each
+    // other have no point there. Polylines, splines and regions are never extended.
     std::optional<AcGePoint3dArray> intersectWith(const AcDbEntity& other,
                                                   AcDb::Intersect extend = AcDb::kOnBothOperands) const override;
     bool subWorldDraw(AcGiWorldDraw& draw) const override;
