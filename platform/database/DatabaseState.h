@@ -68,6 +68,8 @@ struct UndoStep {
 struct DxfOrigin {
     // A new drawing is saved in a version that holds every character.
     DxfVersion version = DxfVersion::R2010;
+    // Objects from this handle on were made here.
+    AcDbHandle firstNewHandle = 0;
     // Whole files and repaired records; sources and the views below point into them.
     std::deque<std::string> texts;
     std::vector<std::string_view> classes;
@@ -140,4 +142,17 @@ struct DatabaseState {
     // Names the drawing's present contents; undo brings an earlier name back.
     std::uint64_t content = 0;
     std::uint64_t savedContent = 0;
+};
+
+// Entities that are in no database yet look up names in the working one. While a drawing is read, saved or copied
+// into, that must be this drawing.
+class WorkingDatabaseGuard {
+public:
+    explicit WorkingDatabaseGuard(AcDbDatabase* database) { SetWorkingDatabase(database); }
+    ~WorkingDatabaseGuard() { SetWorkingDatabase(m_former); }
+    WorkingDatabaseGuard(const WorkingDatabaseGuard&) = delete;
+    WorkingDatabaseGuard& operator=(const WorkingDatabaseGuard&) = delete;
+
+private:
+    AcDbDatabase* m_former = WorkingDatabase();
 };

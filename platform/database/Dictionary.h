@@ -22,17 +22,18 @@ class AcDbDictionary : public AcDbObject {
     bool has(const CString& key) const { return !getAt(key).isNull(); }
     // In the order of adding, without erased objects.
     std::vector<Entry> entries() const;
+    bool hasDeadEntries() const { return entries().size() != m_entries.size(); }
 
     // Adds the object to this dictionary's database, and erases the one that had the name. Gives the null id when the
     // key is empty or the dictionary is in no database.
     AcDbObjectId setAt(const CString& key, std::unique_ptr<AcDbObject> object);
+    // Names an object that is in the database already, with this dictionary as its owner.
+    void enter(const CString& key, AcDbObjectId id);
 
     Acad::ErrorStatus dxfInFields(DxfInFiler& in) override;
     Acad::ErrorStatus dxfOutFields(DxfOutFiler& out) const override;
 
 private:
-    void enter(const CString& key, AcDbObjectId id);
-
     std::vector<Entry> m_entries;
     std::unordered_map<CString, std::size_t, NoCaseHash, NoCaseEqual> m_positions;
     int m_isHardOwner = 0;

@@ -66,7 +66,7 @@ void OpaqueEntity::dxfOutFollowers(DxfOutFiler& out) const
 Acad::ErrorStatus TableHead::dxfInFields(DxfInFiler& in)
 {
     // The name, the count, and the dimension style table's list of its records.
-    for (const int code : {2, 70, 71, 340})
+    for (const int code : {2, 70, 71, 105, 340})
         in.drop(code);
     return Acad::eOk;
 }

@@ -1,0 +1,164 @@
+// Writes a whole drawing, section by section, and hands the bytes on in large pieces.
+#include "platform/dxf/ClassesSection.h"
+#include "platform/dxf/Dxf.h"
+#include "platform/dxf/FileEncoding.h"
+#include "platform/dxf/HeaderSection.h"
+#include "platform/dxf/RecordWriter.h"
+#include "platform/dxf/SavePreparation.h"
+#include "platform/system/Files.h"
+
+namespace dxf {
+namespace {
+
+using ByteSink = std::function<void(std::string_view)>;
+
+class DrawingWriter {
+public:
+    DrawingWriter(const AcDbDatabase& database, DxfVersion version, ByteSink sink)
+        : m_database(database), m_state(database.state()), m_out(database, version), m_sink(std::move(sink))
+    {
+        if (version < DxfVersion::R2007)
+            m_encoding = FileEncoding::Named(CodePageOf(m_state.header));
+    }
+
+    void run()
+    {
+        section("HEADER", [this] { WriteHeader(m_state, m_out); });
+        if (!isR12())
+            section("CLASSES", [this] { WriteClasses(m_state, m_out); });
+        section("TABLES", [this] { writeTables(); });
+        section("BLOCKS", [this] { writeBlocks(); });
+        section("ENTITIES", [this] {
+            writeEntities(m_database.modelSpace());
+            writeEntities(m_database.paperSpace());
+        });
+        if (!isR12())
+            section("OBJECTS", [this] { writeObjects(); });
+        for (const std::string_view text : m_state.origin.unknownSections) {
+            m_out.append(text);
+            m_out.raw(0, "ENDSEC");
+        }
+        m_out.raw(0, "EOF");
+        flush();
+    }
+
+private:
+    bool isR12() const { return m_out.version() == DxfVersion::R12; }
+
+    void section(std::string_view name, const std::function<void()>& writeContents)
+    {
+        m_out.raw(0, "SECTION");
+        m_out.raw(2, name);
+        writeContents();
+        m_out.raw(0, "ENDSEC");
+    }
+
+    void flush()
+    {
+        if (m_encoding && !IsAscii(m_out.written()))
+            m_sink(m_encoding->encode(m_out.written()));
+        else
+            m_sink(m_out.written());
+        m_out.clear();
+    }
+
+    void write(AcDbHandle handle)
+    {
+        constexpr std::size_t kPieceSize = 1 << 19;
+        m_out.write(*m_state.objects.find(handle));
+        if (m_out.written().size() >= kPieceSize)
+            flush();
+    }
+
+    void writeTables()
+    {
+        for (std::size_t i = 0; i < m_state.tables.size(); ++i) {
+            if (i == DatabaseState::kBlocks && isR12())
+                continue;
+            m_out.writeTableHead(*m_state.objects.find(m_state.tableHandles[i]), m_state.tables[i].recordType());
+            for (const AcDbObjectId id : m_state.tables[i].ids())
+                write(id.handle());
+            m_out.raw(0, "ENDTAB");
+        }
+        for (const std::string_view text : m_state.origin.unknownTables) {
+            m_out.append(text);
+            m_out.raw(0, "ENDTAB");
+        }
+    }
+
+    void writeBlocks()
+    {
+        for (const AcDbObjectId id : m_database.blockTable().ids()) {
+            const bool isSpace = id.handle() == m_state.modelSpace || id.handle() == m_state.paperSpace;
+            if (isSpace && isR12())
+                continue;
+            const auto& block = *Peek<AcDbBlockTableRecord>(id);
+            write(ObjectAccess::contents(block).begin);
+            if (!isSpace)
+                writeEntities(block);
+            write(ObjectAccess::contents(block).end);
+        }
+    }
+
+    // Other programs draw entities in the order of the file.
+    void writeEntities(const AcDbBlockTableRecord& block)
+    {
+        for (const AcDbObjectId id : block.drawOrderIds())
+            write(id.handle());
+    }
+
+    // An object goes with its owner. An owner that the file never had is no reason to drop it.
+    bool isOwnerGone(const AcDbObject& object) const
+    {
+        constexpr int kLongestChain = 64;
+        AcDbHandle handle = ObjectAccess::owner(object);
+        for (int i = 0; i < kLongestChain && handle != 0; ++i) {
+            const AcDbObject* owner = m_state.objects.find(handle);
+            if (!owner || owner->isErased())
+                return owner || (handle >= m_state.origin.firstNewHandle && ObjectAccess::source(object).empty());
+            handle = ObjectAccess::owner(*owner);
+        }
+        return false;
+    }
+
+    void writeObjects()
+    {
+        write(m_state.namedObjects);
+        for (const AcDbHandle handle : m_state.otherObjects) {
+            const AcDbObject* object = m_state.findLive(handle);
+            if (object && handle != m_state.namedObjects && !isOwnerGone(*object))
+                write(handle);
+        }
+    }
+
+    const AcDbDatabase& m_database;
+    const DatabaseState& m_state;
+    RecordWriter m_out;
+    ByteSink m_sink;
+    std::unique_ptr<FileEncoding> m_encoding;
+};
+
+void Write(AcDbDatabase& database, const std::filesystem::path& target, ByteSink sink)
+{
+    const WorkingDatabaseGuard working(&database);
+    DrawingWriter(database, PrepareForSave(database, target), std::move(sink)).run();
+}
+
+} // namespace
+} // namespace dxf
+
+void WriteDxf(AcDbDatabase& database, const std::filesystem::path& path)
+{
+    SafeFile file(path);
+    dxf::Write(database, path, [&](std::string_view bytes) { file.write(bytes); });
+    file.commit();
+    database.setFileName(ToText(path));
+    database.state().savedContent = database.state().content;
+}
+
+std::string FormatDxf(AcDbDatabase& database)
+{
+    std::string text;
+    dxf::Write(database, {}, [&](std::string_view bytes) { text += bytes; });
+    return text;
+}

@@ -1,0 +1,124 @@
+#include "platform/dxf/FileEncoding.h"
+
+#include "platform/system/Error.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+namespace dxf {
+namespace {
+
+// No code page gives the characters from here to 0xFF above.
+constexpr wchar_t kRawBytes = 0xF700;
+constexpr wchar_t kReplacement = 0xFFFD;
+
+std::size_t FindNonAscii(std::string_view bytes, std::size_t position)
+{
+    for (std::uint64_t word; position + sizeof word <= bytes.size(); position += sizeof word) {
+        std::memcpy(&word, bytes.data() + position, sizeof word);
+        if (word & 0x8080808080808080)
+            break;
+    }
+    while (position < bytes.size() && !(bytes[position] & 0x80))
+        ++position;
+    return position;
+}
+
+// Copies the ASCII stretches, and converts each other one, which ends where `endOf` says.
+std::string Convert(std::string_view from, std::unordered_map<std::string, std::string>& known, auto endOf, auto convert)
+{
+    std::string to;
+    to.reserve(from.size() + from.size() / 8);
+    for (std::size_t done = 0; done < from.size();) {
+        const std::size_t first = FindNonAscii(from, done);
+        to += from.substr(done, first - done);
+        done = std::min(endOf(first), from.size());
+        const auto [entry, isNew] = known.try_emplace(std::string(from.substr(first, done - first)));
+        if (isNew)
+            entry->second = convert(entry->first);
+        to += entry->second;
+    }
+    return to;
+}
+
+std::string Escaped(wchar_t character)
+{
+    if (character <= 0xFFFF)
+        return Format(L"\\U+%04X", character).Utf8();
+    const wchar_t offset = character - 0x10000;
+    return Escaped(0xD800 + (offset >> 10)) + Escaped(0xDC00 + (offset & 0x3FF));
+}
+
+} // namespace
+
+bool IsAscii(std::string_view bytes)
+{
+    return FindNonAscii(bytes, 0) == bytes.size();
+}
+
+std::unique_ptr<FileEncoding> FileEncoding::Named(const CString& name)
+{
+    CString known = name.Trimmed().Upper().Replaced(L"ANSI_", L"CP").Replaced(L"DOS", L"CP");
+    if (known == L"CP936" || known == L"GB2312")
+        known = L"GBK";
+    if (known.IsEmpty() || known.Contains(L"/"))
+        return nullptr;
+    try {
+        auto encoding = std::make_unique<FileEncoding>(known.Utf8().c_str());
+        // The group codes are ASCII whatever the header claims.
+        return encoding->m_page.encode(L"A0\n") == "A0\n" ? std::move(encoding) : nullptr;
+    } catch (const Error&) {
+        return nullptr;
+    }
+}
+
+std::string FileEncoding::decodeLine(std::string_view line) const
+{
+    const CString whole = m_page.decode(line);
+    if (whole.Find(kReplacement) < 0)
+        return whole.Utf8();
+
+    CString text;
+    while (!line.empty()) {
+        std::size_t length = 1;
+        CString character = m_page.decode(line.substr(0, length));
+        if (character.Find(kReplacement) >= 0 && line.size() > 1)
+            character = m_page.decode(line.substr(0, ++length));
+        const bool isValid = character.Find(kReplacement) < 0;
+        text = isValid ? text + character : text + static_cast<wchar_t>(kRawBytes + static_cast<unsigned char>(line[0]));
+        line.remove_prefix(isValid ? length : 1);
+    }
+    return text.Utf8();
+}
+
+std::string FileEncoding::decode(std::string_view bytes, bool keepUtf8)
+{
+    return Convert(
+        bytes, m_converted, [&](std::size_t first) { return bytes.find('\n', first); },
+        [&](std::string_view line) { return keepUtf8 && IsUtf8(line) ? std::string(line) : decodeLine(line); });
+}
+
+std::string FileEncoding::encodeRun(std::string_view run) const
+{
+    std::string bytes;
+    for (const wchar_t character : CString::FromUtf8(run)) {
+        if (character >= kRawBytes + 0x80 && character <= kRawBytes + 0xFF)
+            bytes += static_cast<char>(character - kRawBytes);
+        else
+            bytes += m_page.encode({&character, 1}).value_or(Escaped(character));
+    }
+    return bytes;
+}
+
+std::string FileEncoding::encode(std::string_view text)
+{
+    const auto endOfRun = [&](std::size_t position) {
+        while (position < text.size() && text[position] & 0x80)
+            ++position;
+        return position;
+    };
+    return Convert(text, m_converted, endOfRun, [this](std::string_view run) { return encodeRun(run); });
+}
+
+} // namespace dxf

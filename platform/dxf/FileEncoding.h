@@ -1,0 +1,41 @@
+// Between a drawing's code page and UTF-8. Whole files are converted, so nothing else needs to know that the second
+// byte of a character may be a backslash.
+#pragma once
+
+#include "platform/system/Encoding.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace dxf {
+
+// For drawings that name no code page.
+inline constexpr const wchar_t* kDefaultCodePage = L"ANSI_936";
+
+// Use one object for one direction only.
+class FileEncoding {
+public:
+    // By the value of $DWGCODEPAGE; null for a name that we do not know.
+    static std::unique_ptr<FileEncoding> Named(const CString& name);
+    explicit FileEncoding(const char* iconvName) : m_page(iconvName) {}
+
+    // A byte that means nothing becomes a private character, which encode() turns back into it. With `keepUtf8`, lines
+    // that are UTF-8 already stay as they are.
+    std::string decode(std::string_view bytes, bool keepUtf8);
+    // What the code page lacks is written as \U+XXXX.
+    std::string encode(std::string_view text);
+
+private:
+    std::string decodeLine(std::string_view line) const;
+    std::string encodeRun(std::string_view run) const;
+
+    CodePage m_page;
+    // The same few names come again and again.
+    std::unordered_map<std::string, std::string> m_converted;
+};
+
+bool IsAscii(std::string_view bytes);
+
+} // namespace dxf

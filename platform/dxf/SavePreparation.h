@@ -1,0 +1,18 @@
+// Completes a drawing before it is written.
+#pragma once
+
+#include "platform/database/DatabaseState.h"
+
+#include <filesystem>
+
+namespace dxf {
+
+// Lets changed objects prepare themselves, adds what strict readers insist on, and gives out the last handles. None of
+// it counts as a change of the drawing. Gives the version to write: the drawing's own, or the first later one that can
+// hold its contents. `target` is empty when the drawing goes to no file.
+DxfVersion PrepareForSave(AcDbDatabase& database, const std::filesystem::path& target);
+
+// The dictionary of that name in the named-objects dictionary, which is added when it is missing.
+AcDbObjectId EnsureDictionary(AcDbDatabase& database, const CString& name);
+
+} // namespace dxf
