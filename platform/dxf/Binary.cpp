@@ -13,15 +13,15 @@ namespace {
 
 using namespace std::literals;
 
-// The sentinel is a program name of eight bytes, and then this.
-constexpr std::size_t kProgramNameLength = 8;
+// The sentinel that the file begins with is told by its end.
+constexpr std::size_t kTailOffset = 8;
 constexpr std::string_view kSentinelTail = "Binary DXF\r\n\x1a\0"sv;
 
 static_assert(std::endian::native == std::endian::little);
 
 class BinaryScanner {
 public:
-    explicit BinaryScanner(std::string_view bytes) : m_bytes(bytes), m_next(kProgramNameLength + kSentinelTail.size())
+    explicit BinaryScanner(std::string_view bytes) : m_bytes(bytes), m_next(kTailOffset + kSentinelTail.size())
     {
         // R12 has group codes of one byte. The file begins with a 0 tag, whose text is not empty.
         m_hasWideCodes = bytes.substr(m_next).starts_with("\0\0"sv);
@@ -105,7 +105,7 @@ private:
 
 bool IsBinary(std::string_view bytes)
 {
-    return bytes.size() > kProgramNameLength && bytes.substr(kProgramNameLength).starts_with(kSentinelTail);
+    return bytes.size() > kTailOffset && bytes.substr(kTailOffset).starts_with(kSentinelTail);
 }
 
 std::string BinaryToText(std::string_view bytes)
