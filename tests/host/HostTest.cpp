@@ -1,0 +1,63 @@
+#include "bridge/LabelSet.h"
+#include "bridge/SiblingModule.h"
+#include "model/Catalogues.h"
+#include "model/QuillmarkSet.h"
+#include "platform/system/Error.h"
+#include "tests/support/HostFixture.h"
+#include "workproc/WorkProcDraw.h"
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class HostTest : public HostFixture {
+protected:
+    static CQuillmarkSet& Settings() { return *Tolvex::LabelSet::Instance().Native(); }
+};
+
+TEST_F(HostTest, TheCataloguesReachBothModulesAgainOnEveryLoad)
+{
+    RestartHost();
+    CSurfaceRecord surface;
+    ASSERT_EQ(g_SurfaceRecList.FindByCD(L"s02", surface), 1);
+    EXPECT_EQ(surface.Name, L"荔枝面");
+    EXPECT_EQ(surface.Index, 1);
+    EXPECT_EQ(g_StateRecList[0].IsDefault, 1);
+    EXPECT_EQ(g_StateRecList[2].IsDefault, 0);
+    EXPECT_EQ(g_ProductMatRecordList.GetSize(), g_MatRecList.GetSize());
+    EXPECT_EQ(g_WorkProcDrawList[1].m_LineTypeNM, g_WkProcRecList.Procedures[1].LineType);
+    EXPECT_EQ(g_WkProcRecList.Directory[1].IsTopLevel, 1);
+}
+
+TEST_F(HostTest, SettingsThatAreLeftOutKeepTheirValues)
+{
+    EXPECT_EQ(Settings().ProductDef.MaterialNM, L"白麻");
+    RunScript({"labelset Position=\"东 立面\" ItemNM=弧板 Thickness=25 TextHeight=2.9"});
+    Settings().CodeIndex = 8;
+    RunScript({"LabelSet MaterialNM=黄金麻", "GetCodeIndex"});
+
+    EXPECT_EQ(Settings().Position, L"东 立面");
+    EXPECT_EQ(Settings().TextHeight, 2);
+    EXPECT_EQ(Settings().ProductDef.ShapeType, 4);
+    EXPECT_EQ(Settings().ProductDef.Thickness, 25);
+    EXPECT_EQ(Settings().ProductDef.MaterialCD, L"M02");
+    EXPECT_THAT(Output(), HasSubstr("8\n"));
+}
+
+TEST_F(HostTest, ABadKeyChangesNothing)
+{
+    const std::pair<std::string, const char*> cases[] = {
+        {"Thikness=25", "Thickness"}, {"Thickness=2x", "2x"},     {"MaterialNM=红麻", "白麻, 黄金麻"},
+        {"SortMode=8", "SortMode"},   {"DwgRotation=nan", "nan"}, {"Thickness=-1", "Thickness"},
+    };
+    for (const auto& c : cases)
+        EXPECT_THAT([&] { RunScript({"LabelSet CodePrefix=B " + c.first}); },
+                    ThrowsMessage<Error>(HasSubstr(c.second)));
+    EXPECT_EQ(Settings().CodePrefix, L"");
+}
+
+TEST_F(HostTest, ASentCommandRunsAfterwardsAsItIsWritten)
+{
+    RunScript({"SendCMD cmd=\"LabelSet CodePrefix=%d%s\"", "GetAllTextStyleName"});
+    EXPECT_EQ(Settings().CodePrefix, L"%d%s");
+    EXPECT_THAT(Output(), HasSubstr("[\"Standard\"]\n"));
+}

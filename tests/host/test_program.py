@@ -1,0 +1,40 @@
+"""The program's command line, exit statuses and data folder."""
+import os
+import unittest
+
+from program import ProgramTest
+
+
+class CommandLine(ProgramTest):
+    def test_wrong_usage_gives_status_2(self):
+        for arguments in (["--nonsense"], ["--script"], ["a.dxf", "b.dxf", "--script", "-"]):
+            self.assertTrue(self.run_program(*arguments, status=2).stderr)
+        self.assertIn("--script", self.run_program("--help").stdout)
+        self.assertIn("ormaset 1", self.run_program("--version").stdout)
+
+    def test_a_script_stops_at_the_line_that_fails(self):
+        (self.folder / "job.txt").write_text("; 注释\nSAVEAS 前.dxf\nNoSuchCommand\nSAVEAS 后.dxf\n", encoding="utf-8")
+        result = self.run_program("--script", "job.txt", "--data", "data", status=1, env={**os.environ, "LC_ALL": "C"})
+        self.assertIn("job.txt:3", result.stderr)
+        self.assertEqual([path.name for path in self.folder.glob("*.dxf")], ["前.dxf"])
+
+    def test_missing_files_are_named(self):
+        self.assertIn("none.dxf", self.run_script([], "none.dxf", status=1).stderr)
+        self.assertIn("none.txt", self.run_program("--script", "none.txt", "--data", "data", status=1).stderr)
+
+    def test_the_data_folder_is_completed_but_never_overwritten(self):
+        home = self.folder / "home"
+        home.mkdir()
+        environment = {**os.environ, "HOME": str(home), "XDG_DATA_HOME": ""}
+        surfaces = self.folder / "data/catalog/v_bas_surface.csv"
+        surfaces.parent.mkdir(parents=True)
+        surfaces.write_bytes("SurfaceNM\n仿古面\n".encode("gbk"))
+        self.run_script(["LabelSet SurfaceNM=仿古面 MaterialNM=白麻"], env=environment)
+        self.assertEqual(list(home.iterdir()), [])
+
+        self.run_program("--script", "-", input="", env=environment)
+        self.assertTrue((home / ".local/share/Morvane/CAD/catalog/WorkProc.csv").exists())
+
+
+if __name__ == "__main__":
+    unittest.main()
