@@ -142,10 +142,7 @@ void AcApDocManager::addReactor(AcApDocManagerReactor* reactor)
 
 AcApDocument* AcApDocManager::open(const CString& path)
 {
-    return m_documents
-        .emplace_back(
-            std::make_unique<AcApDocument>(ReadDxf(DrawingPath(path), [](const CString& note) { PrintDxfNote(note); })))
-        .get();
+    return m_documents.emplace_back(std::make_unique<AcApDocument>(ReadDxf(DrawingPath(path)))).get();
 }
 
 bool AcApDocManager::isOpen(const AcApDocument* document) const
