@@ -188,6 +188,8 @@ public:
     // Puts working copies into model space, polylines and multilines as their segments. The array is appended to.
     static void GetExplodeCurvesSS(AcDbObjectIdArray ids, AcDbObjectIdArray& copies);
     static void GetExplodeCurvesSS(const SelectionSet& selection, SelectionSet& copies);
+    // Appends the ids of those that were added.
+    static void AddAllToModelSpace(EntityList entities, AcDbObjectIdArray& ids);
 
     // ---- Doubled edges (RemoveDuplicates.cpp)
 
