@@ -23,6 +23,8 @@ constexpr int kHasOwnBlock = 32;
 constexpr int kTextPinned = 128;
 
 constexpr const wchar_t* kValueMark = L"<>";
+// The saved block is shown in fonts that may be this much wider than our metrics, and its lines must clear those too.
+constexpr double kWiderFonts = 1.25;
 
 // A negative factor is for paper space only.
 double LengthFactor(const DimVars& vars)
@@ -125,7 +127,7 @@ DimensionFigure AcDbDimension::layOut(const DimVars& vars, AcDbMText& text) cons
     text.setAttachment(AcDbMText::kMiddleCenter);
 
     const MTextLayout size = text.layout();
-    DimensionLayout layout{vars, size.width, size.height};
+    DimensionLayout layout{vars, size.width * kWiderFonts, size.height};
     if (m_isTextPinned)
         layout.textMiddle = toPlane(m_textPosition);
     if (m_textRotation != 0)

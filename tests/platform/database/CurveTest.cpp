@@ -5,6 +5,7 @@
 #include "platform/database/Polyline3d.h"
 #include "platform/database/Region.h"
 #include "platform/database/Spline.h"
+#include "tests/support/Shapes.h"
 
 #include <gmock/gmock.h>
 
@@ -12,12 +13,6 @@ namespace {
 
 constexpr double kExact = 1e-7;
 const AcGeVector3d kUp = AcGeVector3d::kZAxis;
-
-MATCHER_P2(IsAt, x, y, "")
-{
-    *result_listener << arg.x << "," << arg.y;
-    return To2d(arg).isEqualTo({double(x), double(y)}, kExact);
-}
 
 // 100 by 40 counter-clockwise, whose right end is a half circle.
 AcDbPolyline Slot(bool closed)
