@@ -112,8 +112,10 @@ void WriteConicEdge(DxfOutFiler& out, const CurvePiece& edge)
     if (!edge.isArc())
         out.point(11, AcGePoint2d(conic.major.x, conic.major.y));
     out.real(40, edge.isArc() ? conic.radius() : ratio);
-    out.real(50, ToDegrees(from));
-    out.real(51, edge.isClosed() ? ToDegrees(from) + 360 : ToDegrees(to));
+    // Other programs know a whole turn by exactly these angles.
+    const bool isWhole = edge.isClosed() && to - from > kPi;
+    out.real(50, isWhole ? 0 : ToDegrees(from));
+    out.real(51, isWhole ? 360 : ToDegrees(to));
     out.integer(73, !isClockwise);
 }
 
