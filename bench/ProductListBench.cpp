@@ -1,0 +1,33 @@
+// From labels to the rows of a bill: collect, sort and merge. 100,000 labels should take about 1.5 s, and at most 13
+// times as long as 10,000.
+#include "model/ProductPropertyPtrList.h"
+#include "tests/support/Panels.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// `sizes` is how many different panels there are.
+void CollectSortMerge(benchmark::State& state, int sizes)
+{
+    AcDbDatabase drawing;
+    SetWorkingDatabase(&drawing);
+    AcDbObjectIdArray labels;
+    for (int i = 0; i < state.range(0); ++i) {
+        const int size = i % sizes;
+        labels.append(
+            AddPanel(Format(L"A%d", i + 1), {i % 300 * 1000.0, i / 300 * 1000.0}, 300 + size % 500, 300 + size / 500));
+    }
+
+    for (auto _ : state) {
+        CProductPropertyPtrList list(labels);
+        list.Sort({L"箱号", L"使用部位", L"产品", L"编号"}, -1, -1);
+        list.NewMergeBlkInfo(0, 1, 1);
+        state.counters["rows"] = list.length();
+    }
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(CollectSortMerge, equal, 1)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CollectSortMerge, different, 100'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
