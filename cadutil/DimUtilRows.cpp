@@ -40,6 +40,9 @@ AcGePoint3dArray CDimUtil::ProjectOntoSide(AcGePoint3dArray points, const AcDbEx
         SetPtArrX(points, corner.x);
     else
         SetPtArrY(points, corner.y);
+    // A facade has thousands of ends on each joint, and equal points are the quicksort's worst case.
+    std::ranges::sort(points, {}, [](const AcGePoint3d& point) { return std::pair(point.x, point.y); });
+    points.erase(std::unique(points.begin(), points.end()), points.end());
     DeleteSamePt(points);
     return points;
 }

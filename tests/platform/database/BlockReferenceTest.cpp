@@ -2,6 +2,8 @@
 #include "platform/database/Circle.h"
 #include "platform/database/EntityParts.h"
 #include "platform/database/Line.h"
+#include "platform/database/LinearDimension.h"
+#include "platform/dxf/Dxf.h"
 #include "tests/support/DrawRecorder.h"
 #include "tests/support/EditorFixture.h"
 #include "tests/support/Shapes.h"
@@ -75,6 +77,18 @@ TEST_F(BlockReferenceTest, ABlockThatContainsItselfComesToAnEnd)
     EXPECT_THAT(Reference(L"a").getGeomExtents(), IsBox(0, 0, 10, 10));
     EXPECT_EQ(DrawRecorder(Reference(L"a")).lines.size(), 1u);
     EXPECT_TRUE(Reference(L"a").explode().empty());
+}
+
+TEST_F(BlockReferenceTest, ADimensionInsideItsOwnBlockComesToAnEnd)
+{
+    const AcDbObjectId id = Add(AcDbAlignedDimension({}, {100, 0, 0}, {0, 50, 0}).clone());
+    FormatDxf(Database());
+    const AcDbDimension& dimension = *Peek<AcDbDimension>(id);
+    Put(dimension.blockReference()->blockName(), dimension);
+
+    EXPECT_TRUE(dimension.getGeomExtents());
+    EXPECT_THAT(DrawRecorder(dimension).texts, testing::ElementsAre(L"100"));
+    EXPECT_TRUE(dimension.explode().empty());
 }
 
 TEST_F(BlockReferenceTest, BlocksThatMultiplyAreMeasuredButNotExploded)

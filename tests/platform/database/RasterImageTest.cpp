@@ -85,6 +85,11 @@ TEST_F(RasterImageTest, EveryCopyIsSavedWithAReactorOfItsOwn)
         if (Peek<AcDbRasterImageDefReactor>(reactor))
             owners.append(Peek(reactor)->ownerId());
     EXPECT_EQ(owners, (AcDbObjectIdArray{first, second}));
+
+    OpenForWrite(first)->erase();
+    const auto copy = ParseDxf(FormatDxf(Database()), L"copy");
+    const AcDbObjectIdArray reactors = Peek(copy->idOfHandle(m_image.imageDefId().handle()))->persistentReactors();
+    EXPECT_EQ(std::ranges::count_if(reactors, Peek<AcDbRasterImageDefReactor>), 1);
 }
 
 TEST_F(RasterImageTest, PicturesAreFoundAfterSavingElsewhereOrMovingTheFolder)
