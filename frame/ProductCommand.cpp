@@ -1,9 +1,20 @@
 #include "frame/ProductCommand.h"
 
 #include "frame/MultipleDim.h"
+#include "frame/QuillmarkCommand.h"
 #include "model/ProductBindLabel.h"
 #include "model/ProductEntityBase.h"
 #include "platform/database/RxClass.h"
+
+void CProductCommand::SingleLabel()
+{
+    CQuillmarkCommand().SingleLabel();
+}
+
+void CProductCommand::AILabel()
+{
+    CQuillmarkCommand().AILabel();
+}
 
 void CProductCommand::RegisterEntity()
 {

@@ -3,6 +3,10 @@
 // The label commands as the bridge starts them, and what the module sets up when it is loaded.
 class CProductCommand {
 public:
+    // Each runs the operation of that name on a fresh CQuillmarkCommand.
+    static void SingleLabel();
+    static void AILabel();
+
     // The classes that drawings hold, and the service "Ormaset".
     static void RegisterEntity();
     static void unRegisterEntity();

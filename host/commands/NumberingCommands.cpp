@@ -1,5 +1,6 @@
 // The numbering settings, and the commands that make labels.
 #include "bridge/LabelSet.h"
+#include "bridge/QuillmarkCmd.h"
 #include "host/NumberingSettings.h"
 #include "host/commands/Commands.h"
 #include "platform/editor/Output.h"
@@ -24,5 +25,7 @@ void ChangeSettings(CommandKeys& keys)
 void AddNumberingCommands()
 {
     AddCommand(L"LabelSet", ChangeSettings);
+    AddCommand(L"SingleLabel", [] { Tolvex::QuillmarkCmd().SingleLabel(); });
+    AddCommand(L"AILabel", [] { Tolvex::QuillmarkCmd().AILabel(); });
     AddCommand(L"GetCodeIndex", [] { acutPrintf(L"\n%d\n", Tolvex::LabelSet::Instance().GetCodeIndex()); });
 }
