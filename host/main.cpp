@@ -1,4 +1,5 @@
 // The ormaset program: it hosts the module, and gives the user a drawing window or runs a script.
+#include "excel/WorkbookOutput.h"
 #include "host/Host.h"
 #include "platform/editor/Document.h"
 #include "platform/editor/Editor.h"
@@ -22,6 +23,7 @@ struct Options {
 int Run(const Options& options)
 {
     SetDataFolder(options.dataFolder);
+    SetWorkbookFolder(options.outputFolder);
     const Host host;
     ScriptSource script(options.script);
     if (!options.drawing.empty())

@@ -4,12 +4,15 @@
 
 #include "platform/system/String.h"
 
+class CIniFile;
+
 class CExportSet {
 public:
     virtual ~CExportSet() = default;
 
     // Reads the file, unless some record has done so already and force is 0. Defined in excel/.
     int Read(int force);
+    void Read(const CIniFile& ini);
 
     CString Path; // empty for product.ini
     CString ExcelTemplateFile;

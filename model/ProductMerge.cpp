@@ -256,6 +256,7 @@ void CProductPropertyPtrList::NewMergeBlkInfo(int groupMode, int compareProcess,
         product->PartNO = product->GetDestCodeIndex();
         product->Qty *= product->LabelCount;
         product->ValidArea *= product->LabelCount;
+        product->AreasAreSummed = true;
     }
 }
 

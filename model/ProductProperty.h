@@ -13,6 +13,7 @@ class AcDbCurve;
 class AcDbEntity;
 class AcDbRegion;
 class CDYInfo;
+class CProductAreaInfo;
 class CQuillmarkSet;
 class CWorkProcDraw;
 class CWorkProcDrawList;
@@ -44,6 +45,8 @@ public:
     // Resets the description of the product, but keeps its ids, its arrays, its definition and its text settings.
     void InitValue();
     void SetCount(int count) { Number = static_cast<short>(count); }
+    // Qty for one piece, also after merging.
+    double PieceArea() const { return AreasAreSummed && LabelCount > 1 ? Qty / LabelCount : Qty; }
     // Takes the names and codes of kind, material and surface from the definition.
     void TakeNamesFromDefine();
 
@@ -92,6 +95,9 @@ public:
     void CreatePaste(const CString& entries, const AcDbCurve* unused, int rounding);
     // The piece as a product of its own.
     std::unique_ptr<CProductProperty> CutstomPasetInfo2ProductBlkInfo(const CProductBlkPaste& piece) const;
+
+    // Adds this product to the area statistics; defined in workproc/. With byUnit, mouldings count by the metre.
+    void AddProductPropertyToAreaInfo(CArray<CProductAreaInfo>& tree, int byUnit) const;
 
     // Part of the interface, without effect.
     int SaveBX(const CWorkProcDrawList&) const { return 1; }
@@ -150,6 +156,8 @@ public:
     double Qty = 0; // the area of the box
     double Rotation = 0;
     double ValidArea = 0; // the area of the outline
+    // Once a list is merged, Qty is that of LabelCount pieces and ValidArea that of Number pieces; before, of one.
+    bool AreasAreSummed = false;
 
     CString UsePosition;
     int UsePositionRank = -1;

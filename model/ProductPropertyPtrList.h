@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class CExcelSheetSet;
+
 class CProductPropertyPtrList {
 public:
     CProductPropertyPtrList() = default;
@@ -92,6 +94,30 @@ public:
     // Erases the curves that lie inside the products of these labels, and removes their ids.
     static void DeleteCurveInProduct(const AcDbObjectIdArray& labelIds, AcDbObjectIdArray& curveIds);
     void GetProcDrawTotalLength(CWorkProcDrawList& definitions) const;
+
+    // Area statistics; defined in workproc/. Both add the records from..to to what the tree holds. The first is the
+    // bill's: it goes by the definitions and, with byUnit, counts metres or pieces where the kind's unit says so.
+    void GetAreaInfoArray(CArray<CProductAreaInfo>& tree, int from, int to, int byUnit) const;
+    void GetAreaInfo(int from, int to, CArray<CProductAreaInfo>& tree) const;
+
+    // Bills; defined in excel/. A bill is written whole and shown, or Error says why there is none.
+    void ExportExcelSheetReport();
+    // The fixed layout of product.xlt. The records take their names from their definitions.
+    void ExportExcelCustom();
+    // Adds ",P3" to the notes of a product on page 3.
+    void ExportPageNo2DrawNo();
+    // The steps of the production bill, on the current bill sheet. A bill row counts from 0 at a block's StartRow.
+    void ExportByHeadTitle(int unused1, int& billRow, int withTotal, int unused2);
+    void ExportExcelByExcelSheetSet(const CExcelSheetSet& block, int unused1, int& billRow, int& pageCounter,
+                                    int withTotal, int unused2) const;
+    // Gives the sheet row after the table.
+    void ExportAreaAmount(const CExcelSheetSet& block, int& row) const;
+    // Appends copies of the products, sub-products and pasted pieces that belong in the block.
+    void SplitByShapeType(const CExcelSheetSet& block, CProductPropertyPtrList& rows);
+    // Sets each record's BillBlockIndex.
+    void SetHeadTitleIndex();
+    // Inlays and solid columns without a shape type get theirs, if some block lists it.
+    void TempSetShapeType();
 
     // Part of the interface, without effect.
     void GetAllBoxNo(CStringArray&) const {}

@@ -6,8 +6,8 @@
 #include <iterator>
 
 // Gives 1 and a copy of the first match, or 0.
-template <class Record, class Test>
-int CopyFirstMatch(const CArray<Record>& records, Record& found, Test matches)
+template <class Records, class Record, class Test>
+int CopyFirstMatch(const Records& records, Record& found, Test matches)
 {
     const auto match = std::ranges::find_if(records, matches);
     if (match == records.end())

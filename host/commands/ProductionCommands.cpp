@@ -1,4 +1,12 @@
 // The bill, and outlines for nesting.
+#include "bridge/ProductPrdCmd.h"
 #include "host/commands/Commands.h"
 
-void AddProductionCommands() {}
+void AddProductionCommands()
+{
+    AddCommand(L"EXCEL", [](CommandKeys& keys) {
+        const CString order = keys.take<CString>(L"PrdCode").value_or(CString());
+        keys.finish();
+        Tolvex::ProductPrdCmd().EXCEL(order);
+    });
+}

@@ -1,0 +1,49 @@
+#include "excel/WorkbookOutput.h"
+
+#include "base/IniFile.h"
+#include "platform/editor/Document.h"
+#include "platform/editor/Output.h"
+#include "platform/system/Error.h"
+#include "platform/system/Files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path g_workbookFolder;
+CString g_nameHint;
+
+} // namespace
+
+void SetWorkbookFolder(const fs::path& folder)
+{
+    g_workbookFolder = folder;
+}
+
+WorkbookNameHint::WorkbookNameHint(const CString& hint) : m_earlier(std::exchange(g_nameHint, hint)) {}
+
+WorkbookNameHint::~WorkbookNameHint()
+{
+    g_nameHint = m_earlier;
+}
+
+Workbook NewWorkbook(const CString& templateName, const CString& missingMessage)
+{
+    const CString path = GetConfigFolder() + templateName.Replaced(L"\\", L"/");
+    const std::optional<fs::path> file = FindWorkbookTemplate(ToPath(path));
+    if (!file)
+        throw Error(missingMessage + L": " + path);
+    Workbook workbook(*file);
+    if (workbook.sheetCount() == 0)
+        throw Error(L"输出模版中缺少sheet: " + ToText(*file));
+    return workbook;
+}
+
+void ShowWorkbook(const Workbook& workbook, const CString& title)
+{
+    const fs::path drawing = ToPath(CurrentDocument().fileName());
+    const fs::path folder = g_workbookFolder.empty() ? drawing.parent_path() : g_workbookFolder;
+    const CString hint = g_nameHint.IsEmpty() ? ToText(drawing.stem()) : g_nameHint;
+    const CString name = hint.IsEmpty() ? title : title + L'-' + hint;
+    ShowWorkbookFile(workbook.saveAsNew(folder.empty() ? fs::current_path() : fs::absolute(folder), name));
+}

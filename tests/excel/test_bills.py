@@ -1,0 +1,218 @@
+"""Bills of real labels, as LibreOffice calculates and prints them."""
+import io
+import math
+import os
+import re
+import resource
+import sqlite3
+import subprocess
+import unittest
+import zipfile
+
+import openpyxl
+import openpyxl.drawing.image
+import PIL.Image
+
+from program import BUILD, ProgramTest
+from workbooks import calculate, check_format, convert
+
+SELECT = ["ALL", "@enter"]
+SHIPPED = (BUILD / "share/ormaset/data/product.ini").read_text(encoding="utf-8")
+
+
+def label(prefix, number, kind, length, width, count=1, material="白麻", **more):
+    return dict(CodePrefix=prefix, CodeIndex=number, ItemNM=kind, MaterialNM=material, SizeX=length, SizeY=width,
+                Qty=length * width / 1e6, LabelCount=count, UsePosition="东立面") | more
+
+
+def arc(number, radius, angle, height):
+    chord = 2 * radius * math.sin(angle / 2)
+    return label("H", number, "弧板", chord, radius, OuterRadius=radius, ArcLength=round(radius * angle),
+                 ArcHeight=height, ChordLength=chord, Qty=round(radius * angle) * height / 1e6)
+
+
+# Runs of equal panels, so that rows merge; each subtotal key changes at places of its own, and the last panel opens a box.
+LABELS = [label("A", n, "平板" if n < 50 else "规格板", 605 + n // 3 * 7, 403, material="白麻" if n % 20 < 13 else "黄金麻",
+                PackageNO=f"1-{n // 30}", PickBoxNumber=n // 30 + 1, UsePosition="=1+1" if n < 9 else "西立面一至三层窗间墙")
+          for n in range(1, 91)]
+LABELS += [label("B", 1, "水刀拼花", 900, 900, count=3), label("B", 2, "异形板", 700, 333)]
+LABELS += [label("L", n, "直线条", 1200 + n, 80 if n < 3 else 120) for n in range(1, 6)]
+LABELS += [arc(1, 1000, 0.8, 600), arc(2, 1000, 0.8, 600), arc(3, 450, 1.5, 1200)]
+PIECES = sum(each["LabelCount"] for each in LABELS)
+AREA = sum(each["LabelCount"] * each["Qty"] for each in LABELS)
+
+
+def settings(**changes):
+    """The shipped product.ini with some keys changed, wherever they stand."""
+    text = SHIPPED
+    for key, value in changes.items():
+        text, count = re.subn(f"(?m)^{key}=.*", lambda _: f"{key}={value}", text)
+        text += "" if count else f"\n[SystemSet]\n{key}={value}\n"
+    return text
+
+
+def codes(text):
+    prefix, first, last = re.fullmatch(r"([A-Z])(\d+)(?:~(\d+))?", text).groups()
+    return [f"{prefix}{number}" for number in range(int(first), int(last or first) + 1)]
+
+
+class Bills(ProgramTest):
+    def setUp(self):
+        super().setUp()
+        self.data = self.folder / "data"
+        self.run_host(["Label " + " ".join(f"{key}={value}" for key, value in each.items()) for each in LABELS]
+                      + ["SAVEAS labels.dxf"])
+
+    def run_host(self, lines):
+        return subprocess.run([BUILD / "tests/bill_host", "data"], input="\n".join(lines) + "\n", cwd=self.folder,
+                              encoding="utf-8", capture_output=True, check=True)
+
+    def configure(self, **changes):
+        (self.data / "product.ini").write_text(settings(**changes), encoding="utf-8")
+
+    def written(self, result):
+        (path,) = [line for line in result.stdout.splitlines() if line.endswith(".xlsx")]
+        check_format(path)
+        return path
+
+    def bill(self, order="SC001", *arguments, **options):
+        return self.run_script([f'EXCEL PrdCode="{order}"', *SELECT], "labels.dxf", *arguments, **options)
+
+    def orders(self, query):
+        with sqlite3.connect(self.data / "orders.db") as database:
+            return database.execute(query).fetchall()
+
+    def check_sums(self, sheet, tolerance):
+        """Every product stands in one row, and each sum is that of its rows. Gives the rows of each subtotal."""
+        groups, pending, block, seen, summary = [], [], [], [], 0
+        for row in sheet.iter_rows(max_col=14, values_only=True):
+            self.assertFalse([cell for cell in row if str(cell).startswith(("#", "Err:"))])
+            count, area = row[10:12]
+            if row[8] == "小计：" or row[7] == "合计：":
+                summed = pending if row[8] else block
+                self.assertEqual(count, sum(each[10] for each in summed))
+                self.assertAlmostEqual(area, sum(each[11] for each in summed))
+                groups += [pending] if pending else []
+                pending, block = [], block + pending if pending else []
+            elif isinstance(count, int):
+                pending.append(row)
+                seen += codes(row[1])
+            elif isinstance(area, (int, float)):
+                summary += area
+        self.assertEqual((pending, block), ([], []))
+        self.assertCountEqual(seen, [f"{each['CodePrefix']}{each['CodeIndex']}" for each in LABELS])
+        self.assertEqual(sum(row[10] for group in groups for row in group), PIECES)
+        self.assertAlmostEqual(sum(row[11] for group in groups for row in group), AREA, delta=tolerance)
+        self.assertAlmostEqual(summary, AREA, delta=tolerance)
+        return groups
+
+    def test_sums_are_those_of_the_drawing(self):
+        merges = {f"Merge{column}Col": 1 for column in ("BoxNo", "UsePosition", "ProcessState", "MatCategory", "Surface")}
+        each_piece = 0.0005 * PIECES
+        cases = {  # name: command, settings, subtotals, tolerance of the area
+            "box": ("EXCEL", {}, 7, each_piece),
+            "material": ("EXCEL", {"SubtotalBy": "材料"}, 11, each_piece),
+            "kind": ("EXCEL", {"SubtotalBy": "产品"}, 6, each_piece),
+            "section": ("EXCEL", {"SubtotalBy": "规格"}, 4, each_piece),
+            "page": ("PagedBill", {"SubtotalBy": "页码"}, 13, each_piece),
+            "titles and merges": ("EXCEL", merges | {"AddTitileEveryPage": 1, "EveryPageRowCount": 8}, 7, each_piece),
+            "table in the way": ("EXCEL", {"StartRow": 2}, 7, each_piece),
+            "rounded by row": ("EXCEL", {"AreaComputeType": 2}, 7, 0.01),
+            "unrounded": ("EXCEL", {"AreaComputeType": 0}, 7, 0.005),
+            "arc from chord": ("EXCEL", {"AreaComputeType": 0, "ArcBlkParam": "R+ChordLength+ArcHeight"}, 7, 0.005),
+        }
+        files = []
+        for command, changes, *_ in cases.values():
+            self.configure(**{"AreaComputeType": 1} | changes)
+            files.append(self.written(self.run_host(["OPEN labels.dxf", command, *SELECT])))
+        custom = self.written(self.run_host(["OPEN labels.dxf", "CustomBill", *SELECT]))
+        *books, custom = calculate([*files, custom], self.folder / "calculated")
+
+        for (name, (*_, subtotals, tolerance)), book in zip(cases.items(), books):
+            with self.subTest(name):
+                self.assertEqual(len(self.check_sums(book["生产单"], tolerance)), subtotals)
+        *rows, total = custom["生产单"].iter_rows(min_row=2, values_only=True)
+        self.assertEqual((len(rows), total[6], total[9]), (len(LABELS), "本单合计：", PIECES))
+        self.assertAlmostEqual(total[10], AREA, delta=each_piece)
+
+    def test_the_printed_bill_shows_every_code_and_has_its_header_on_every_page(self):
+        path = self.written(self.bill())
+        (pdf,) = convert([path], self.folder / "printed", "pdf")
+        pages = subprocess.check_output(["pdftotext", "-layout", pdf, "-"], encoding="utf-8").split("\f")[:-1]
+        self.assertEqual(len(pages), 2)
+        for page in pages:
+            self.assertRegex(page, "使用部位.*备注")
+            self.assertNotIn("###", page)
+        self.assertLessEqual({code for (code,) in self.orders("SELECT PartNO FROM ProductPrdDetail")} | {"=1+1"},
+                             set(" ".join(pages).split()))
+
+    def test_templates_saved_by_libreoffice_keep_their_logo_and_fonts(self):
+        logo = io.BytesIO()
+        PIL.Image.new("RGB", (40, 20), "navy").save(logo, "png")
+        design = openpyxl.Workbook()
+        design.active["C1"] = "某某石业"
+        font = "WenQuanYi Micro Hei Mono"
+        design.active["C1"].font = openpyxl.styles.Font(name=font, size=22)
+        design.active.add_image(openpyxl.drawing.image.Image(logo), "A50")
+        design.create_sheet("封面")["A1"] = "=Sheet!C1"
+        design.save(self.folder / "own.xlsx")
+        for kind, name in (("xlsx", "own.xlt"), ("xls", "own.xls")):
+            with self.subTest(kind):
+                convert([self.folder / "own.xlsx"], self.data, kind)
+                self.configure(ExcelTemplateFile=name)
+                path = self.written(self.bill())
+                book = openpyxl.load_workbook(path)
+                title = book["生产单"]["C1"]
+                self.assertEqual((title.value, title.font.name, title.font.size), ("某某石业", font, 22))
+                self.assertEqual(book["封面"]["A1"].value, "='生产单'!C1")
+                (logo,) = book["生产单"]._images
+                self.assertLess(logo.anchor._from.row, 30, "it moves up with its row")
+                self.assertEqual(PIL.Image.open(logo.ref).convert("RGB").getpixel((5, 5)), (0, 0, 128))
+
+    def test_settings_count_for_the_first_bill_in_any_encoding(self):
+        for encoding in ("utf-16", "gbk"):
+            (self.data / "product.ini").write_text(settings(ProductCodeMaxWordCount=1), encoding=encoding)
+            self.written(self.bill())
+            self.assertEqual(self.orders("SELECT count(*) FROM ProductPrdDetail"), [(len(LABELS),)])
+
+    def test_a_failure_is_explained_and_leaves_nothing(self):
+        (self.data / "damaged.xltx").write_bytes((self.data / "生产单.xltx").read_bytes()[:900])
+        with zipfile.ZipFile(self.data / "other.xltx", "w") as other:
+            other.writestr("readme.txt", "")
+        (self.folder / "file").touch()
+        full_disk = {"preexec_fn": lambda: resource.setrlimit(resource.RLIMIT_FSIZE, (2000, 2000))}
+        for changes, out, options, message in (
+                ({"ExcelTemplateFile": "none.xlt"}, "out", {}, "没有找到模版文档"),
+                ({"ExcelTemplateFile": "damaged.xltx"}, "out", {}, "damaged.xltx"),
+                ({"ExcelTemplateFile": "other.xltx"}, "out", {}, "other.xltx"),
+                ({"ProcTitle": "L||W"}, "out", {}, "[ExcelSheet1] ProcTitle"),
+                ({"ProcTitle": "L(长,=1+)"}, "out", {}, "生产单不完整"),
+                ({}, "file/out", {}, "file/out"),
+                ({}, "out", full_disk, "无法写入文件")):
+            with self.subTest(message):
+                self.configure(**changes)
+                self.assertIn(message, self.bill("SC001", "--out", out, status=1, **options).stderr)
+                self.assertEqual(list(self.folder.glob("out/*")) + list(self.data.glob("orders.db")), [])
+
+    def test_an_order_code_steers_neither_the_file_name_nor_the_database(self):
+        orders = ["SC001", "../../x", "x' OR 1=1; --", "SC001"]
+        paths = [self.written(self.bill(order, "--out", "out")) for order in orders]
+        self.assertCountEqual(paths, [os.fspath(path) for path in (self.folder / "out").iterdir()])
+        self.assertEqual(dict(self.orders("SELECT PrdCode, sum(Number) FROM ProductPrdDetail GROUP BY PrdCode")),
+                         dict.fromkeys(orders, PIECES))
+        self.assertEqual(self.orders("SELECT Position, ItemCD, Size1, Size2, Size4, Number, Qty, PackageNO FROM "
+                                     "ProductPrdDetail WHERE PrdCode = 'SC001' AND PartNO = 'A3~5'"),
+                         [("=1+1", "P01", 612, 403, 25, 3, 612 * 403 / 1e6, "1-0")])
+
+    def test_an_order_is_replaced_whole_or_not_at_all(self):
+        self.bill()
+        self.orders("UPDATE ProductPrdDetail SET Position = 'earlier'")
+        self.orders("INSERT INTO CADRouting (PrdCode) VALUES ('SC001')")
+        self.orders("CREATE TRIGGER refuse BEFORE DELETE ON CADRouting BEGIN SELECT RAISE(ABORT, 'refused'); END")
+        self.assertIn("orders.db", self.bill(status=1).stderr)
+        self.assertIn("没有选择产品", self.run_script(["EXCEL PrdCode=SC001", "@enter"], "labels.dxf").stdout)
+        self.assertEqual(self.orders("SELECT DISTINCT Position FROM ProductPrdDetail"), [("earlier",)])
+
+
+if __name__ == "__main__":
+    unittest.main()
