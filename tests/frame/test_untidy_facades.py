@@ -1,0 +1,130 @@
+"""AILabel on facades whose panels are known by construction, drawn as untidily as real ones."""
+import math
+import random
+import unittest
+
+import ezdxf
+
+from program import ProgramTest
+
+SURVEY = (40_123_456.789, 3_456_789.123)
+# For each order: whether it goes row by row, and its directions along x and y.
+ORDERS = [(True, 1, 1), (True, -1, 1), (True, 1, -1), (True, -1, -1),
+          (False, 1, 1), (False, -1, 1), (False, 1, -1), (False, -1, -1)]
+
+
+class Facade:
+    """A drawing, and the (centroid x, centroid y, length, width, area) of each panel in it."""
+
+    def __init__(self, origin, seed):
+        self.doc = ezdxf.new("R2010", setup=["linetypes", "styles", "dimstyles"])
+        self.space = self.doc.modelspace()
+        self.origin = origin
+        self.random = random.Random(seed)
+        self.panels = []
+
+    def at(self, x, y):
+        return self.origin[0] + x, self.origin[1] + y
+
+    def expect(self, x, y, length, width, area=None):
+        self.panels.append((*self.at(x, y), length, width, area or length * width))
+
+    def joint(self, start, end, may_stop_short=False):
+        """One straight joint, with the faults of a tired hand."""
+        def along(distance, z=0):
+            share = distance / length
+            return *self.at(*(a + (b - a) * share for a, b in zip(start, end))), z
+
+        length = math.dist(start, end)
+        first, last = (self.random.choice([0, 0, -2, -40] + [0.0005, 0.4, 3] * may_stop_short) for _ in range(2))
+        a, b = first, length - last
+        way = self.random.randrange(7)
+        if way == 0:
+            self.space.add_lwpolyline([along(a)[:2], along(length / 2)[:2], along(b)[:2]])
+        elif way == 1:
+            self.space.add_line(along(a), along(length * 0.6))
+            self.space.add_line(along(b), along(length * 0.4))
+        elif way == 2:
+            self.space.add_line(along(length * 0.3), along(length * 0.7))
+            self.space.add_line(along(a), along(b))
+        else:
+            self.space.add_line(along(a, 7 * (way == 3)), along(b))
+        if way == 4:
+            self.space.add_line(along(b), along(a))
+        if way == 5:
+            self.space.add_line(along(length / 3), along(length / 3))
+
+    def wall(self, columns, rows, running_bond):
+        width, height = columns * 900, rows * 600
+        for row in range(rows + 1):
+            self.joint((0, row * 600), (width, row * 600), may_stop_short=0 < row < rows)
+        for x in 0, width:
+            self.joint((x, 0), (x, height))
+        for row in range(rows):
+            xs = [0, *range(450 if running_bond and row % 2 else 900, width, 900), width]
+            for left, right in zip(xs, xs[1:]):
+                self.expect((left + right) / 2, row * 600 + 300, right - left, 600)
+                if left:
+                    self.joint((left, row * 600), (left, row * 600 + 600), may_stop_short=True)
+        self.space.add_line(self.at(-100, 200), self.at(width + 100, 200), dxfattribs={"linetype": "DASHED"})
+        self.space.add_linear_dim(self.at(0, 400), self.at(0, 0), self.at(width, 0)).render()
+
+    def odd_shapes(self, y):
+        self.space.add_circle(self.at(300, y), 300)
+        self.expect(300, y, 600, 600, math.pi * 300**2)
+        self.space.add_ellipse(self.at(1500, y), (500, 0), 0.5)
+        self.expect(1500, y, 1000, 500, math.pi * 500 * 250)
+        self.space.add_arc(self.at(3000, y), 600, 0, 180)
+        self.space.add_line(self.at(2400, y), self.at(3600, y))
+        self.expect(3000, y + 800 / math.pi, 1200, 600, math.pi * 600**2 / 2)
+        corners = [(0, 0), (600, 0), (600, 300), (300, 300), (300, 600), (0, 600)]
+        self.space.add_lwpolyline([self.at(4000 + dx, y + dy) for dx, dy in corners], close=True)
+        self.expect(4250, y + 250, 600, 600, 270_000)
+
+
+class UntidyFacades(ProgramTest):
+    def number(self, facade, order):
+        """The labels as (x, y, their numbers), in the order of their codes. Checks that nothing else has changed."""
+        facade.doc.saveas(self.folder / "in.dxf")
+        self.run_script([f"LabelSet CodePrefix=A SortMode={order}", "AILabel", "ALL", "", "", "SAVEAS out.dxf"], "in.dxf")
+        drawn = {entity.dxf.handle: entity for entity in ezdxf.readfile(self.folder / "in.dxf").modelspace()}
+        saved = ezdxf.readfile(self.folder / "out.dxf").modelspace()
+        self.assertEqual(len(saved), len(drawn) + 2 * len(facade.panels))
+        for line in saved.query("LINE"):
+            before = drawn[line.dxf.handle].dxf
+            self.assertEqual((line.dxf.start, line.dxf.end), (before.start, before.end))
+        labels = sorted(saved.query("TEXT"), key=lambda text: int(text.dxf.text[1:]))
+        self.assertEqual([text.dxf.text for text in labels], [f"A{n + 1}" for n in range(len(facade.panels))])
+        return [(*text.dxf.align_point.vec2, [tag.value for tags in text.xdata.data.values() for tag in tags if tag.code == 1040])
+                for text in labels]
+
+    def check(self, label, panel):
+        x, y, length, width, area = panel
+        self.assertLess(math.dist(label[:2], (x, y)), 0.01, panel)
+        # The first real of the record is the definition's width.
+        self.assertEqual(label[2][1:3], [length, width])
+        self.assertAlmostEqual(label[2][7], area / 1e6, delta=2e-6)
+
+    def test_each_order_numbers_every_panel_once(self):
+        for order, (by_rows, dx, dy) in enumerate(ORDERS):
+            for origin in (0, 0), SURVEY:
+                with self.subTest(order=order, origin=origin):
+                    facade = Facade(origin, seed=order + origin[0])
+                    facade.wall(7, 6, running_bond=by_rows)
+                    facade.panels.sort(key=lambda p: (p[1] * dy, p[0] * dx) if by_rows else (p[0] * dx, p[1] * dy))
+                    for label, panel in zip(self.number(facade, order), facade.panels):
+                        self.check(label, panel)
+
+    def test_running_bond_and_odd_shapes_in_every_order(self):
+        for order in range(8):
+            with self.subTest(order=order):
+                facade = Facade(SURVEY if order % 2 else (0, 0), seed=100 + order)
+                facade.wall(9, 8, running_bond=True)
+                facade.odd_shapes(6000)
+                labels = self.number(facade, order)
+                for panel in facade.panels:
+                    self.check(min(labels, key=lambda label: math.dist(label[:2], panel[:2])), panel)
+
+
+if __name__ == "__main__":
+    unittest.main()
