@@ -5,6 +5,7 @@
 #include "platform/geometry/Intersection.h"
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -97,11 +98,12 @@ private:
         return param.has_value();
     }
 
-    void addCrossing(int a, int b, const Crossing& crossing)
+    int addCrossing(int a, int b, const Crossing& crossing)
     {
         const int node = addNode(crossing.point);
         m_cuts.push_back({a, node, crossing.firstParam});
         m_cuts.push_back({b, node, crossing.secondParam});
+        return node;
     }
 
     void meet(int a, int b)
@@ -111,6 +113,12 @@ private:
             return;
         for (const Crossing& crossing : Intersect(m_curves[a], m_curves[b], Extend::Neither, m_tolerance))
             addCrossing(a, b, crossing);
+        // A doubled spline has no crossings with its double, not even where both cross themselves.
+        if (m_selfCrossings.contains(a) && m_selfCrossings.contains(b))
+            for (const int one : m_selfCrossings[a])
+                for (const int other : m_selfCrossings[b])
+                    if (coincide(one, other))
+                        unite(one, other);
     }
 
     // A spline may cross itself, but not within a stretch that turns by less than half a circle.
@@ -131,7 +139,8 @@ private:
         const CurveChain parts = curve.split(breaks);
         for (const auto& [i, j] : NearPairs(parts, m_tolerance))
             for (const Crossing& crossing : Intersect(parts[i], parts[j], Extend::Neither, m_tolerance))
-                addCrossing(c, c, crossing);
+                if (j != i + 1 || !crossing.point.isEqualTo(parts[i].endPoint(), m_tolerance))
+                    m_selfCrossings[c].push_back(addCrossing(c, c, crossing));
     }
 
     const CurveChain& m_curves;
@@ -139,6 +148,7 @@ private:
     std::vector<AcGePoint3d> m_points;
     std::vector<int> m_parents;
     std::vector<Cut> m_cuts;
+    std::map<int, std::vector<int>> m_selfCrossings;
 };
 
 } // namespace

@@ -177,13 +177,15 @@ void CurvePiece::flatten(double deviation, std::vector<AcGePoint3d>& points) con
         return points.push_back(m_end);
 
     constexpr double kMostChordsPerStep = 64;
+    const double margin = nurbs() ? 6 : 2; // a spline bends less evenly
     const std::vector<double> steps = gentleSteps();
     for (std::size_t i = 1; i < steps.size(); ++i) {
         const AcGePoint3d start = pointAt(steps[i - 1]), end = pointAt(steps[i]);
         // The bow falls with the square of the number of chords. Two probes, as a step may hold an inflection.
         double bow = 0;
         for (const double share : {0.25, 0.75})
-            bow = std::max(bow, 2 * DistanceFromChord(pointAt(std::lerp(steps[i - 1], steps[i], share)), start, end));
+            bow = std::max(bow,
+                           margin * DistanceFromChord(pointAt(std::lerp(steps[i - 1], steps[i], share)), start, end));
         const int chords =
             bow > deviation ? int(std::ceil(std::fmin(std::sqrt(bow / deviation), kMostChordsPerStep))) : 1;
         for (int k = 1; k < chords; ++k)

@@ -1,0 +1,111 @@
+// The steps around finding faces: flat working copies before, and filtering and ordering after.
+#include "platform/database/Region.h"
+#include "platform/database/Text.h"
+#include "tests/cadutil/CurveFixture.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class OutlinePreparation : public CurveFixture {
+protected:
+    static std::unique_ptr<AcDbRegion> Region(const CurveChain& loop)
+    {
+        return std::make_unique<AcDbRegion>(PlanarRegion(loop));
+    }
+
+    static std::vector<double> AreasKept(const std::vector<CurveChain>& loops, int filter)
+    {
+        RegionList regions;
+        std::ranges::transform(loops, std::back_inserter(regions), Region);
+        AcDbObjectIdArray ids;
+        CCADUtil::GetAllRegionsId(std::move(regions), ids, filter);
+        std::vector<double> areas;
+        for (const AcDbObjectId id : ids)
+            areas.push_back(Peek<AcDbRegion>(id)->area());
+        return areas;
+    }
+};
+
+} // namespace
+
+TEST_F(OutlinePreparation, FlattensWhatIsOffThePlane)
+{
+    const CurveChain raised =
+        TransformedChain({{Line(0, 0, 9, 0), Arc(0, 90), Circle(0, 0, 5), CurvePiece::ellipse({}, {9, 0, 0}, 0.5),
+                           Spline({{0, 0, 0}, {5, 5, 0}, {9, 0, 0}})}},
+                         AcGeMatrix3d::translation({0, 0, 0.001}));
+    AcDbObjectIdArray ids = Draw(raised);
+    ids.append(Add(std::make_unique<AcDbPolyline>(CurveSpan(raised).first(1), false)));
+    for (const AcDbObjectId id : ids)
+        EXPECT_FALSE(CCADUtil::IsElevation(Peek<AcDbEntity>(id)));
+    ids.append(Add(std::make_unique<AcDbText>(AcGePoint3d(0, 0, 5), L"A")));
+    EXPECT_TRUE(CCADUtil::IsElevation(Peek<AcDbEntity>(ids.back())));
+    CCADUtil::SetPickSetElevation(SelectionSet(ids));
+    for (const AcDbObjectId id : ids)
+        EXPECT_EQ(Peek<AcDbEntity>(id)->getGeomExtents()->maxPoint().z, 0);
+}
+
+TEST_F(OutlinePreparation, ExplodesCopiesOrThePolylinesThemselves)
+{
+    AcDbObjectIdArray ids{AddLine({0, 0}, {1, 1}, L"石材"),
+                          Add(std::make_unique<AcDbPolyline>(CurveChain{Line(0, 0, 5, 0), Line(5, 0, 5, 5)}, false)),
+                          Draw({Circle(0, 0, 5)})[0]};
+    SelectionSet copies;
+    CCADUtil::GetExplodeCurvesSS(SelectionSet(ids), copies);
+    EXPECT_THAT(Describe(copies.ids()), ElementsAre("0,0 1,1", "0,0 5,0", "5,0 5,5", "CIRCLE"));
+    EXPECT_EQ(Peek<AcDbEntity>(copies[0])->layer(), L"石材");
+    EXPECT_EQ(Entities().size(), 7u);
+
+    CCADUtil::ExplodePolyLine(ids);
+    EXPECT_THAT(Describe(ids), ElementsAre("0,0 1,1", "CIRCLE", "0,0 5,0", "5,0 5,5"));
+    EXPECT_TRUE(Entities<AcDbPolyline>().empty());
+}
+
+TEST_F(OutlinePreparation, KeepsOnlyRegionsThatCanBeProducts)
+{
+    EXPECT_THAT(AreasKept({Rectangle(0, 0, 30, 30)}, 1), ElementsAre());
+    EXPECT_THAT(AreasKept({Rectangle(0, 0, 5, 5)}, 0), ElementsAre(25));
+    EXPECT_THAT(AreasKept({Rectangle(0, 0, 300, 8.4), Rectangle(0, 50, 300, 8.5), Rectangle(0, 90, 30, 30)}, 1),
+                ElementsAre(2550));
+    // A frame goes, and so does one of two copies.
+    EXPECT_THAT(AreasKept({Rectangle(0, 0, 100, 50), Rectangle(0, 0, 500, 500), Rectangle(100, 0, 100, 60),
+                           Rectangle(0, 0, 100, 50)},
+                          1),
+                ElementsAre(6000, 5000));
+    // An L does not enclose the piece in its corner.
+    EXPECT_THAT(
+        AreasKept({Polygon({{0, 0}, {100, 0}, {100, 50}, {50, 50}, {50, 100}, {0, 100}}), Rectangle(50, 50, 50, 50)},
+                  1),
+        ElementsAre(2500, 7500));
+}
+
+TEST_F(OutlinePreparation, SortsInEveryReadingOrder)
+{
+    // 3 4 5
+    // 0 1 2, each a little out of line.
+    AcDbObjectIdArray panels;
+    for (int i = 0; i < 6; ++i)
+        panels.append(Add(Region(Rectangle(i % 3 * 200 + i / 3 * 2, i / 3 * 200 + i % 2 * 2, 190, 190))));
+    const char* const expected[] = {"012345", "210543", "345012", "543210", "031425",
+                                    "251403", "304152", "524130", "012345", "031425"};
+    for (int order = 0; order < std::ssize(expected); ++order) {
+        AcDbObjectIdArray ids{panels[4], panels[0], panels[5], panels[2], panels[1], panels[3]};
+        CCADUtil::QuickSort(ids, 0, 5, order);
+        std::string found;
+        for (const AcDbObjectId id : ids)
+            found += char('0' + (std::ranges::find(panels, id) - panels.begin()));
+        EXPECT_EQ(found, expected[order]) << order;
+    }
+
+    // Level tops make one row of pieces whose bottoms differ, but only by id.
+    const AcDbObjectId low = Add(Region(Rectangle(300, 0, 100, 200))), high = Add(Region(Rectangle(0, 50, 100, 150)));
+    EXPECT_EQ(CCADUtil::CompareSpaceByPos(high, low, 0), -1);
+    EXPECT_EQ(CCADUtil::CompareSpaceByPos(Peek<AcDbRegion>(high), Peek<AcDbRegion>(low), 0), 1);
+    EXPECT_EQ(CCADUtil::CompareSpaceByPos(high, low, 13), -1);
+    EXPECT_EQ(CCADUtil::CompareSpaceByPos(low, low, 3), 0);
+
+    AcGePoint3dArray points{{0, 3, 0}, {1, 1, 0}, {2, 2, 0}};
+    CCADUtil::QuickSortPtArr(points, 0, 2, 12);
+    EXPECT_THAT(points, ElementsAre(AcGePoint3d(1, 1, 0), AcGePoint3d(2, 2, 0), AcGePoint3d(0, 3, 0)));
+}

@@ -1,0 +1,117 @@
+#include "tests/cadutil/CurveFixture.h"
+
+using RemoveDuplicates = CurveFixture;
+using testing::ElementsAre;
+
+TEST_F(RemoveDuplicates, EveryFormMergesLinesAndArcs)
+{
+    const struct {
+        const char* name;
+        CurveChain curves;
+        Texts left;
+    } cases[] = {
+        {"inside", {Line(0, 0, 100, 0), Line(80, 0, 20, 0), Line(50, 0, 50, 0)}, {"0,0 100,0"}},
+        {"overlap", {Line(0, 0, 100, 0), Line(150, 0, 50, 0)}, {"0,0 150,0"}},
+        {"end to end", {Line(100, 0, 200, 0), Line(0, 0, 100, 0), Line(200, 0, 300, 0)}, {"0,0 300,0"}},
+        {"overhang", {Line(60, 0, 40, 0), Line(0, 0, 100, 0)}, {"100,0 0,0"}},
+        {"parallel", {Line(0, 0, 100, 0), Line(0, 0.001, 100, 0.001)}, {"0,0 100,0", "0,0.001 100,0.001"}},
+        {"corner", {Line(0, 0, 100, 0), Line(100, 0, 100, 50)}, {"0,0 100,0", "100,0 100,50"}},
+        {"beside a long line", {Line(0, 0, 300000, 0), Line(150000, 1, 150100, 1)}, {"0,0 300000,0"}},
+        {"arcs go last", {Arc(0, 90), Line(0, 0, 9, 0), Arc(45, 135)}, {"0,0 9,0", "arc 0 135"}},
+        {"arcs touch", {Arc(350, 10), Arc(10, 40), Arc(300, 349.995)}, {"arc 300 40"}},
+        {"arc inside, across zero", {Arc(5, 10), Arc(350, 20), Arc(352, 355)}, {"arc 350 20"}},
+        {"arcs cover the circle", {Arc(300, 60), Arc(30, 320)}, {"arc 30 320", "arc 300 60"}},
+        {"two halves", {Arc(0, 180), Arc(180, 360)}, {"arc 180 0", "arc 0 180"}},
+        {"other circle", {Arc(0, 90), Arc(0, 80, 100.02)}, {"arc 0 80", "arc 0 90"}},
+        {"gap above the cap", {Arc(0, 10, 20000), Arc(10.008, 20, 20000)}, {"arc 10.008 20", "arc 0 10"}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        EntityList owned = InMemory(test.curves);
+        CCADUtil::CurveRemoveDup(owned);
+        EXPECT_EQ(Describe(owned), test.left);
+
+        const std::size_t before = Entities().size();
+        AcDbObjectIdArray ids = Draw(test.curves);
+        CCADUtil::CurveRemoveDup(ids);
+        EXPECT_EQ(Describe(ids), test.left);
+
+        SelectionSet selection(Draw(test.curves));
+        CCADUtil::CurveRemoveDup(selection, 0);
+        EXPECT_EQ(Describe(selection.ids()), test.left);
+        EXPECT_EQ(Entities().size(), before + 2 * test.left.size());
+    }
+}
+
+TEST_F(RemoveDuplicates, ArcsThatNearlyCloseBecomeACircleOnlyByPointer)
+{
+    const CurveChain halves{Arc(0.004, 180), Arc(180.005, 0)};
+    EntityPointers open;
+    for (const AcDbObjectId id : Draw(halves))
+        open.append(OpenForWrite<AcDbEntity>(id).release());
+    CCADUtil::CurveRemoveDup(open, 1);
+    ASSERT_EQ(open.length(), 1);
+    open[0]->close();
+    EXPECT_THAT(Entities(), ElementsAre(open[0]));
+    EXPECT_EQ(Describe(open[0]), "CIRCLE");
+
+    AcDbObjectIdArray ids = Draw(halves);
+    CCADUtil::ArcRemoveDup(ids);
+    EXPECT_THAT(Describe(ids), ElementsAre("arc 180.005 180"));
+}
+
+TEST_F(RemoveDuplicates, AMirroredArcTakesTheHeavierPenAndStaysInPlace)
+{
+    AcDbObjectIdArray ids{Add(std::make_unique<AcDbArc>(AcGePoint3d(), -AcGeVector3d::kZAxis, 100, 0, kHalfPi))};
+    ids.append(Draw({Arc(45, 135)}));
+    OpenForWrite<AcDbEntity>(ids[1])->setLineWeight(AcDb::LineWeight(50));
+    CCADUtil::ArcRemoveDup(ids);
+    EXPECT_THAT(Describe(ids), ElementsAre("arc 45 180"));
+    EXPECT_EQ(Peek<AcDbEntity>(ids[0])->lineWeight(), 50);
+}
+
+TEST_F(RemoveDuplicates, LinetypesCanKeepLinesApart)
+{
+    SelectionSet selection(Draw({Line(0, 0, 100, 0), Line(0, 0, 50, 0)}));
+    ASSERT_EQ(OpenForWrite<AcDbEntity>(selection[1])->setLinetype(L"Continuous"), Acad::eOk);
+    CCADUtil::CurveRemoveDup(selection, 1);
+    EXPECT_EQ(selection.length(), 2);
+    CCADUtil::CurveRemoveDup(selection, 0);
+    EXPECT_EQ(selection.length(), 1);
+}
+
+TEST_F(RemoveDuplicates, GivesWhatTryingAllPairsGives)
+{
+    for (unsigned seed = 0; seed < 30; ++seed) {
+        EntityList pruned = InMemory(UntidyLines(seed, 3)), all = InMemory(UntidyLines(seed, 3));
+        CCADUtil::CurveRemoveDup(pruned);
+        for (std::size_t later = all.size(); later-- > 1;) {
+            // Lines that hold one of its ends come before those that it overhangs.
+            const CurvePiece line = AcDbLine::cast(all[later].get())->piece();
+            for (const bool byEnd : {true, false}) {
+                for (std::size_t earlier = 0; earlier < later && all[later]; ++earlier) {
+                    const AcDbExtents box = *all[earlier]->getGeomExtents();
+                    if (byEnd != (box.contains(line.startPoint()) || box.contains(line.endPoint())))
+                        continue;
+                    EntityPointers pair{all[earlier].get(), all[later].release()};
+                    CCADUtil::CurveRemoveDup(pair, 0);
+                    all[later].reset(pair.length() == 2 ? pair[1] : nullptr);
+                }
+            }
+        }
+        std::erase(all, nullptr);
+        ASSERT_EQ(Describe(pruned), Describe(all)) << seed;
+    }
+}
+
+TEST_F(RemoveDuplicates, LinesFoldBackIntoTheirPolyline)
+{
+    const AcDbObjectId polyline = Add(std::make_unique<AcDbPolyline>(Rectangle(0, 0, 100, 50), true));
+    AcDbObjectIdArray curves{polyline, Add(std::make_unique<AcDbPolyline>(Rectangle(500, 0, 9, 9), true)),
+                             Draw({Arc(0, 9)})[0]};
+    AcDbObjectIdArray lines = Draw({Line(100, 0.005, 0, 0), Line(0, 50, 0, 0)});
+    CCADUtil::Curve2PolyLine(lines, curves);
+    EXPECT_THAT(Describe(lines), ElementsAre("0,50 0,0", "LWPOLYLINE"));
+    EXPECT_THAT(curves, ElementsAre(polyline));
+    EXPECT_EQ(Entities().size(), 2u);
+}
