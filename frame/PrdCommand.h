@@ -2,12 +2,21 @@
 #pragma once
 
 class CProductPropertyPtrList;
+class CWorkProcDrawList;
 
 class CPrdCommand {
 public:
     // Writes the production bill of the labels that the user selects. The list is left with the bill's products, sorted
     // and merged. Throws Error when the bill cannot be written.
     static void GetProductData(CProductPropertyPtrList& products);
+
+    // Adds to each product the lengths, sides and pasted pieces that the process lines on it call for, one definition
+    // after the other. With other labels, lines within the margin outside a product count too, unless they lie on one
+    // of its neighbours. For the two modes see MeasureRules.
+    static void GetEdgeWkProcStoneBlkPaste(CProductPropertyPtrList& products, const CWorkProcDrawList& definitions,
+                                           int sideMode, int withOtherLabels, double margin, int pasteMode);
+    // The same, as a bill needs it. Gives 1.
+    static int GetServiceDistAndPaste(CProductPropertyPtrList& products, const CWorkProcDrawList& definitions);
 
     // Part of the interface, without effect.
     static void Report() {}

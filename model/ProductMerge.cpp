@@ -108,13 +108,15 @@ public:
 
     void Run()
     {
+        // Freed all at once: doing it between the small allocations below makes the allocator the slowest part.
+        Products absorbed;
         for (int i = static_cast<int>(m_products.size()) - 1; i >= 0; --i) {
             Entry& entry = m_entries[i];
             if (entry.keys.empty())
                 continue;
             m_lastWithKey[entry.keys.front()] = entry.previousWithKey;
             if (OfferToEarlier(i))
-                m_products[i].reset();
+                absorbed.push_back(std::move(m_products[i]));
             else if (entry.codes)
                 m_products[i]->CodeParts = entry.codes->Parts();
             entry.codes.reset();
