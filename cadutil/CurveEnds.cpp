@@ -62,7 +62,6 @@ void CCADUtil::ExtendCurve(AcDbCurve* curve, int distance)
 void CCADUtil::ConnectCurve(EntityPointers& curves)
 {
     constexpr double kSharedEnd = 0.1;
-    constexpr int kRed = 1;
     CArray<CPointCount> ends;
     for (const AcDbEntity* entity : curves) {
         if (const AcDbCurve* curve = AcDbCurve::cast(entity)) {
@@ -80,7 +79,7 @@ void CCADUtil::ConnectCurve(EntityPointers& curves)
         return;
 
     auto line = std::make_unique<AcDbLine>(free[0], free[1]);
-    line->setColorIndex(kRed);
+    line->setColorIndex(AcCmColor::kRed);
     if (AddToModelSpace(line.get(), 0).isNull())
         return;
     line->downgradeOpen();

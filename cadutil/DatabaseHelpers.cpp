@@ -18,7 +18,6 @@ namespace {
 
 constexpr const wchar_t* kNoticeApplication = L"DRAW_NOTICE_FALG";
 constexpr double kNoticeRadius = 80;
-constexpr int kRed = 1;
 
 AcDbDatabase& OrWorking(AcDbDatabase* database)
 {
@@ -231,7 +230,7 @@ void CCADUtil::SetDrawNoticeFlag(AcDbEntity* entity)
 void CCADUtil::DrawNotice(const AcGePoint3d& center)
 {
     auto circle = std::make_unique<AcDbCircle>(center, AcGeVector3d::kZAxis, kNoticeRadius);
-    circle->setColorIndex(kRed);
+    circle->setColorIndex(AcCmColor::kRed);
     circle->setLinetype(LoadZigzagLinetype());
     circle->setLayer(kNoticeLayer);
     SetDrawNoticeFlag(circle.get());

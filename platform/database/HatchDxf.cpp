@@ -65,7 +65,8 @@ std::optional<CurvePiece> ReadEdge(DxfCursor& tags)
     const double size = tags.real(40);
     if (type == kArcEdge && size > 0)
         return ReadSweep(tags, 1, [&](double from, double to) { return CurvePiece::arc(first, size, from, to); });
-    if (type == kEllipseEdge && size > 0 && !second.asVector().isZeroLength()) {
+    const double major = second.asVector().length();
+    if (type == kEllipseEdge && size > 0 && std::isnormal(std::pow(major * major * size, 2))) {
         return ReadSweep(tags, size, [&](double from, double to) {
             return CurvePiece::ellipse(first, second.asVector(), size, from, to);
         });
