@@ -2,6 +2,7 @@
 
 #include "cadutil/CADUtil.h"
 #include "cadutil/LayerUtil.h"
+#include "cadutil/UnlockedLayers.h"
 #include "platform/database/Line.h"
 #include "platform/database/Polyline.h"
 #include "platform/database/Region.h"
@@ -169,6 +170,8 @@ void CreateMouldingProcCurve()
         return;
     CCADUtil::QuickSort(steps, 0, steps.length() - 1, kSectionOrder);
     GetMouldingRegions(legs);
+    // The regions are on the current layer, which may be locked.
+    const UnlockedLayers unlocked;
 
     const AcDbExtents section = CCADUtil::GetGeomExtents(steps), plan = CCADUtil::GetGeomExtents(legs);
     EntityList centerLines;
