@@ -1,10 +1,13 @@
 #include "frame/ProductCommand.h"
 
+#include "frame/CmdButton.h"
 #include "frame/MultipleDim.h"
 #include "frame/QuillmarkCommand.h"
 #include "model/ProductBindLabel.h"
 #include "model/ProductEntityBase.h"
 #include "platform/database/RxClass.h"
+
+std::unique_ptr<CCmdButton> CProductCommand::s_pcmdBtnDlg;
 
 void CProductCommand::SingleLabel()
 {
@@ -33,6 +36,15 @@ void CProductCommand::unRegisterEntity()
     UnregisterClass(CProductEntityBase::desc());
 }
 
-void CProductCommand::InitUI() {}
+void CProductCommand::InitUI()
+{
+    s_pcmdBtnDlg = std::make_unique<CCmdButton>();
+    s_pcmdBtnDlg->Create(CCmdButton::IDD);
+}
 
-void CProductCommand::ReleaseUI() {}
+void CProductCommand::ReleaseUI()
+{
+    if (s_pcmdBtnDlg)
+        s_pcmdBtnDlg->KillTimer(CCmdButton::kTimerId);
+    s_pcmdBtnDlg.reset();
+}

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+
+class CCmdButton;
+
 // The label commands as the bridge starts them, and what the module sets up when it is loaded.
 class CProductCommand {
 public:
@@ -14,4 +18,6 @@ public:
     // The command-option bar.
     static void InitUI();
     static void ReleaseUI();
+    // Null while there is none.
+    static std::unique_ptr<CCmdButton> s_pcmdBtnDlg;
 };

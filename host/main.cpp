@@ -1,6 +1,7 @@
 // The ormaset program: it hosts the module, and gives the user a drawing window or runs a script.
 #include "excel/WorkbookOutput.h"
 #include "host/Host.h"
+#include "host/window/Window.h"
 #include "platform/editor/Document.h"
 #include "platform/editor/Editor.h"
 #include "platform/editor/ScriptSource.h"
@@ -20,15 +21,29 @@ struct Options {
     std::string drawing, script, dataFolder, outputFolder;
 };
 
+[[noreturn]] void ExitForLackOfDisplay()
+{
+    std::cerr << "ormaset: 没有可用的显示器 (no display)，无法打开窗口。没有显示器时，请用 --script 运行脚本。\n";
+    std::_Exit(kWrongUsage);
+}
+
 int Run(const Options& options)
 {
+    const bool inWindow = options.script.empty();
+    if (inWindow && !ConnectToDisplay(ExitForLackOfDisplay))
+        ExitForLackOfDisplay();
     SetDataFolder(options.dataFolder);
     SetWorkbookFolder(options.outputFolder);
     const Host host;
-    ScriptSource script(options.script);
     if (!options.drawing.empty())
         acDocManagerPtr()->replaceCurrentDocument(CString::FromUtf8(options.drawing));
-    RunCommandLoop(script);
+    if (inWindow) {
+        RunWindow();
+    } else {
+        ScriptSource script(options.script);
+        const ScriptFrontEnd frontEnd;
+        RunCommandLoop(script);
+    }
     return kDone;
 }
 

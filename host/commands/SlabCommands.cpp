@@ -1,4 +1,8 @@
 // Slab photographs, nesting and the yield report.
+#include "bridge/ImageCmd.h"
 #include "host/commands/Commands.h"
 
-void AddSlabCommands() {}
+void AddSlabCommands()
+{
+    AddCommand(L"ScreenToBitmap", Tolvex::ImageCmd::ScreenToBitmap);
+}

@@ -48,6 +48,9 @@ void DrawingView::refresh()
     m_prompt = CurrentPrompt();
     m_preview = m_prompt.preview ? Scene(*m_prompt.preview) : Scene();
     m_prompt.preview = nullptr;
+    if (const auto corner = std::exchange(m_endOfDrag, {});
+        corner && m_prompt.rubber == PromptState::Rubber::SelectionBox)
+        m_onInput(*corner);
     update();
 }
 
@@ -113,9 +116,9 @@ void DrawingView::mousePressEvent(QMouseEvent* event)
 {
     m_pointer = m_pressedAt = event->position();
     if (event->button() == Qt::LeftButton)
-        send(InputEvent::Kind::Click, *event);
+        m_onInput(inputFrom(InputEvent::Kind::Click, *event));
     else if (event->button() == Qt::RightButton)
-        send(InputEvent::Kind::Enter, *event);
+        m_onInput(inputFrom(InputEvent::Kind::Enter, *event));
     else if (event->button() == Qt::MiddleButton)
         setCursor(Qt::ClosedHandCursor);
 }
@@ -128,17 +131,20 @@ void DrawingView::mouseMoveEvent(QMouseEvent* event)
         viewMoved();
     }
     m_pointer = event->position();
-    send(InputEvent::Kind::Move, *event);
+    m_onInput(inputFrom(InputEvent::Kind::Move, *event));
     update();
 }
 
-// A selection box takes two clicks, but many hands would rather drag it.
+// A selection box takes two clicks, but many hands would rather drag it. Whether the press has begun one is known only
+// once the editor has caught up.
 void DrawingView::mouseReleaseEvent(QMouseEvent* event)
 {
     setCursor(Qt::BlankCursor);
     const bool dragged = (event->position() - m_pressedAt).manhattanLength() > QApplication::startDragDistance();
-    if (event->button() == Qt::LeftButton && dragged && m_prompt.rubber == PromptState::Rubber::SelectionBox)
-        send(InputEvent::Kind::Click, *event);
+    if (event->button() == Qt::LeftButton && dragged) {
+        m_endOfDrag = inputFrom(InputEvent::Kind::Click, *event);
+        m_onInput(inputFrom(InputEvent::Kind::Move, *event));
+    }
 }
 
 void DrawingView::mouseDoubleClickEvent(QMouseEvent* event)
@@ -147,7 +153,7 @@ void DrawingView::mouseDoubleClickEvent(QMouseEvent* event)
         CurrentDocument().view = {};
         fitView();
     } else if (event->button() == Qt::LeftButton && m_prompt.atCommandPrompt) {
-        send(InputEvent::Kind::DoubleClick, *event);
+        m_onInput(inputFrom(InputEvent::Kind::DoubleClick, *event));
     } else {
         mousePressEvent(event);
     }
@@ -159,10 +165,10 @@ void DrawingView::leaveEvent(QEvent*)
     update();
 }
 
-void DrawingView::send(InputEvent::Kind kind, const QMouseEvent& event)
+InputEvent DrawingView::inputFrom(InputEvent::Kind kind, const QMouseEvent& event) const
 {
-    m_onInput({.kind = kind,
-               .point = To3d(m_viewport.toWorld(event.position())),
-               .shift = event.modifiers().testFlag(Qt::ShiftModifier),
-               .aperture = kPickBoxPixels / m_viewport.scale});
+    return {.kind = kind,
+            .point = To3d(m_viewport.toWorld(event.position())),
+            .shift = event.modifiers().testFlag(Qt::ShiftModifier),
+            .aperture = kPickBoxPixels / m_viewport.scale};
 }

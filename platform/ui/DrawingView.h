@@ -38,7 +38,7 @@ protected:
 private:
     void fitView();
     void viewMoved();
-    void send(InputEvent::Kind kind, const QMouseEvent& event);
+    InputEvent inputFrom(InputEvent::Kind kind, const QMouseEvent& event) const;
     const QImage& frame();
 
     std::function<void(const InputEvent&)> m_onInput;
@@ -55,4 +55,5 @@ private:
     bool m_viewIsStale = true;
     std::optional<QPointF> m_pointer;
     QPointF m_pressedAt;
+    std::optional<InputEvent> m_endOfDrag;
 };

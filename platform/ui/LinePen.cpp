@@ -7,7 +7,7 @@ namespace {
 
 constexpr double kShortestPeriod = 4;
 // A line that strays less than this from level or upright is drawn as if it did not.
-constexpr double kStraightEnough = 0.5;
+constexpr double kStraightEnough = 0.01;
 constexpr double kMargin = 4;
 
 // Narrows [from, to] to the shares of a step that lie between 0 and the limit, give or take the margin.

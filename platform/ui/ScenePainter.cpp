@@ -13,6 +13,7 @@ using Shape = Scene::Shape;
 constexpr double kSmallestShape = 1.5;
 constexpr double kSmallestLettering = 3;
 constexpr double kSmallestTextBar = 0.5;
+constexpr double kShortestChord = 2;
 constexpr double kChordError = 0.2;
 
 constexpr int kMostChords = 4096;
@@ -101,11 +102,20 @@ private:
 
         m_pen.setStyle(color, m_scene.dashes(item), m_view.scale);
         if (item.shape == Shape::Arc)
-            return paintArc(item);
-        const auto points = m_scene.points(item);
-        m_pen.moveTo(m_view.toScreen(points.front()));
-        for (const AcGePoint2d& point : points.subspan(1))
-            m_pen.lineTo(m_view.toScreen(point));
+            paintArc(item);
+        else
+            paintPolyline(m_scene.points(item));
+    }
+
+    void paintPolyline(std::span<const AcGePoint2d> points)
+    {
+        QPointF last = m_view.toScreen(points.front());
+        m_pen.moveTo(last);
+        for (const AcGePoint2d& point : points.subspan(1)) {
+            const QPointF next = m_view.toScreen(point);
+            if (&point == &points.back() || (next - last).manhattanLength() >= kShortestChord)
+                m_pen.lineTo(last = next);
+        }
     }
 
     void paintArc(const Item& item)

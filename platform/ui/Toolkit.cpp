@@ -35,7 +35,7 @@ void SetLook()
     palette.setColor(QPalette::PlaceholderText, QColor(0x8a919c));
     for (const auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText}) {
         palette.setColor(role, QColor(0x1f2329));
-        palette.setColor(QPalette::Disabled, role, QColor(0x9aa0a8));
+        palette.setColor(QPalette::Disabled, role, QColor(0x858c96));
     }
     palette.setColor(QPalette::Disabled, QPalette::Base, palette.color(QPalette::Window));
     QApplication::setPalette(palette);

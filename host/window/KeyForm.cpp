@@ -1,0 +1,123 @@
+#include "host/window/KeyForm.h"
+
+#include "cadutil/TextUtil.h"
+#include "host/dravik/Catalogs.h"
+#include "platform/ui/Toolkit.h"
+
+#include <QtWidgets>
+
+namespace {
+
+using Kind = KeyField::Kind;
+
+QStringList Names(const auto& records, auto name)
+{
+    QStringList names;
+    for (const auto& record : records)
+        names << ToQt(std::invoke(name, record));
+    return names;
+}
+
+} // namespace
+
+QString KeyForm::Row::value() const
+{
+    if (const auto* combo = qobject_cast<QComboBox*>(widget))
+        return field.kind == Kind::Choice ? combo->currentText() : QString::number(combo->currentIndex());
+    return static_cast<QLineEdit*>(widget)->text().trimmed();
+}
+
+void KeyForm::Row::setValue(const QString& text)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+        combo->setCurrentIndex(field.kind == Kind::Choice ? combo->findText(text, Qt::MatchFixedString) : text.toInt());
+    else
+        static_cast<QLineEdit*>(widget)->setText(text);
+}
+
+void KeyForm::add(QFormLayout& rows, const KeyField& field)
+{
+    QWidget* widget = nullptr;
+    if (field.kind == Kind::Choice || field.kind == Kind::NumberedChoice) {
+        auto* combo = new QComboBox;
+        combo->addItems(field.choices);
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        QObject::connect(combo, &QComboBox::activated, m_onEdited);
+        widget = combo;
+    } else {
+        auto* edit = new QLineEdit;
+        if (field.kind != Kind::Text) {
+            const QRegularExpression number(field.kind == Kind::Integer ? R"(-?\d{0,9})" : R"(-?\d*\.?\d*)");
+            edit->setValidator(new QRegularExpressionValidator(number, edit));
+        }
+        QObject::connect(edit, &QLineEdit::editingFinished, m_onEdited);
+        widget = edit;
+    }
+    widget->setObjectName(field.key);
+    rows.addRow(field.label, widget);
+    m_rows.push_back({field, widget});
+}
+
+KeyForm::Row& KeyForm::row(const QString& key)
+{
+    return *std::ranges::find_if(m_rows, [&](const Row& row) { return row.field.key == key; });
+}
+
+void KeyForm::show(const QString& key, const QString& value)
+{
+    if (Row& shown = row(key); shown.known != value) {
+        shown.setValue(value);
+        shown.known = shown.value();
+    }
+}
+
+void KeyForm::setChoices(const QString& key, const QStringList& choices)
+{
+    Row& changed = row(key);
+    if (std::exchange(changed.field.choices, choices) == choices)
+        return;
+    auto* combo = static_cast<QComboBox*>(changed.widget);
+    combo->clear();
+    combo->addItems(choices);
+    changed.setValue(changed.known);
+    changed.known = changed.value();
+}
+
+QString KeyForm::takeChanges()
+{
+    QString arguments;
+    for (Row& row : m_rows) {
+        QString value = row.value();
+        const bool isNumber = row.field.kind == Kind::Integer || row.field.kind == Kind::Number;
+        if (isNumber && value.isEmpty()) {
+            row.setValue(row.known);
+        } else if (std::exchange(row.known, value) != value) {
+            if (value.isEmpty() || value.contains(QRegularExpression(R"([\s"\x{3000}])")))
+                value = '"' + value.replace('"', "\"\"") + '"';
+            arguments += ' ' + row.field.key + '=' + value;
+        }
+    }
+    return arguments;
+}
+
+QStringList KindNames()
+{
+    return Names(Dravik::CurrentCatalogs().kinds, &Dravik::v_bas_item_stone::ItemNM);
+}
+
+QStringList MaterialNames()
+{
+    return Names(Dravik::CurrentCatalogs().materials, &Dravik::v_bas_material::MaterialNM);
+}
+
+QStringList SurfaceNames()
+{
+    return Names(Dravik::CurrentCatalogs().surfaces, &Dravik::v_bas_surface::SurfaceNM);
+}
+
+QStringList TextStyleNames()
+{
+    CStringArray styles;
+    CTextUtil::GetAllTextStyleName(styles);
+    return Names(styles, std::identity());
+}

@@ -1,0 +1,127 @@
+#include "host/window/NumberingPanel.h"
+
+#include "frame/QuillmarkDlg.h"
+#include "host/NumberingSettings.h"
+#include "platform/editor/Editor.h"
+#include "platform/ui/Toolkit.h"
+
+#include <QtWidgets>
+
+namespace {
+
+using Kind = KeyField::Kind;
+
+constexpr int kLabelCharacters = 4;
+
+QStringList SortModeNames()
+{
+    QStringList names;
+    for (const wchar_t* name : kSortModeNames)
+        names << ToQt(name);
+    return names;
+}
+
+} // namespace
+
+NumberingPanel::NumberingPanel(std::function<void(const QString&)> runCommand)
+    : m_runCommand(std::move(runCommand)), m_form([this] { commit(); }), m_fields(new QWidget), m_nextCode(new QLabel)
+{
+    setStyleSheet("#heading { color: #2f6fbf; font-weight: bold; padding-top: 4px; }"
+                  "#card { background: white; border: 1px solid #d5d9e0; border-radius: 6px; }"
+                  "#nextCode { color: #174a8c; font-size: 22px; font-weight: bold; }");
+
+    auto* card = new QFrame;
+    card->setObjectName("card");
+    m_nextCode->setObjectName("nextCode");
+    m_nextCode->setTextFormat(Qt::PlainText);
+    m_nextCode->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_nextCode->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto* cardRow = new QHBoxLayout(card);
+    cardRow->addWidget(new QLabel("下一个编号"));
+    cardRow->addWidget(m_nextCode, 1);
+
+    auto* groups = new QVBoxLayout(m_fields);
+    groups->setContentsMargins({});
+    addGroup(*groups, "编号",
+             {{"Position", "部位"},
+              {"CodePrefix", "前缀"},
+              {"CodeIndex", "序号", Kind::Integer},
+              {"CodePostfix", "后缀"},
+              {"SortMode", "排版方式", Kind::NumberedChoice, SortModeNames()},
+              {"DwgRotation", "图纸角度", Kind::Number}});
+    addGroup(*groups, "产品",
+             {{"ItemNM", "品种", Kind::Choice, KindNames()},
+              {"MaterialNM", "材料", Kind::Choice, MaterialNames()},
+              {"SurfaceNM", "表面", Kind::Choice, SurfaceNames()},
+              {"Thickness", "厚度", Kind::Integer},
+              {"Width", "宽度", Kind::Number}});
+    addGroup(*groups, "文字",
+             {{"TextStyle", "样式", Kind::Choice},
+              {"TextHeight", "高度", Kind::Number},
+              {"TextOblique", "倾斜", Kind::Number}});
+
+    auto* buttons = new QHBoxLayout;
+    for (const auto& [text, command] : {std::pair("逐个编号", "SingleLabel"), std::pair("智能编号", "AILabel")}) {
+        auto* button = new QPushButton(text);
+        button->setObjectName(command);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setMinimumHeight(2 * fontMetrics().height());
+        connect(button, &QPushButton::clicked, [this, command = command] { m_runCommand(command); });
+        buttons->addWidget(button);
+    }
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(12, 10, 12, 10);
+    column->addWidget(card);
+    column->addLayout(buttons);
+    column->addWidget(m_fields);
+    column->addStretch();
+}
+
+void NumberingPanel::addGroup(QBoxLayout& column, const QString& title, const std::vector<KeyField>& fields)
+{
+    auto* heading = new QLabel(title);
+    heading->setObjectName("heading");
+    auto* rows = new QFormLayout;
+    column.addWidget(heading);
+    column.addLayout(rows);
+    for (const KeyField& field : fields)
+        m_form.add(*rows, field);
+    // So that the fields of all groups line up.
+    rows->itemAt(0, QFormLayout::LabelRole)->widget()->setMinimumWidth(kLabelCharacters * font().pixelSize());
+}
+
+void NumberingPanel::refresh()
+{
+    const Dravik::LableSet settings = NumberingSettings();
+    const Dravik::ProductDefine product = settings.ProductDef.value_or(Dravik::ProductDefine());
+    const auto number = [](double value) { return Format(L"%.15g", value); };
+    const std::pair<const char*, CString> values[] = {
+        {"Position", settings.Position},
+        {"CodePrefix", settings.CodePrefix},
+        {"CodeIndex", number(settings.CodeIndex)},
+        {"CodePostfix", settings.CodePostfix},
+        {"SortMode", number(settings.SortMode)},
+        {"DwgRotation", number(settings.DwgRotation)},
+        {"ItemNM", product.ItemNM},
+        {"MaterialNM", product.MaterialNM},
+        {"SurfaceNM", product.SurfaceNM},
+        {"Thickness", number(product.Thickness)},
+        {"Width", number(product.Width)},
+        {"TextStyle", settings.TextStyle},
+        {"TextHeight", number(settings.TextHeight)},
+        {"TextOblique", number(settings.TextOblique)},
+    };
+    m_form.setChoices("TextStyle", QStringList(QString()) + TextStyleNames());
+    for (const auto& [key, value] : values)
+        m_form.show(key, ToQt(value));
+    m_nextCode->setText(ToQt(Format(L"%s%d%s", settings.CodePrefix, settings.CodeIndex, settings.CodePostfix)));
+    // A running command has read its settings, and would have to be cancelled for new ones.
+    m_fields->setEnabled(!IsCommandActive());
+}
+
+void NumberingPanel::commit()
+{
+    if (const QString changes = m_form.takeChanges(); !changes.isEmpty())
+        m_runCommand("LabelSet" + changes);
+}

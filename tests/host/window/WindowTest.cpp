@@ -1,0 +1,263 @@
+#include "tests/host/window/WindowFixture.h"
+
+#include "frame/QuillmarkDlg.h"
+#include "host/NumberingSettings.h"
+#include "platform/database/Line.h"
+#include "platform/editor/CommandStack.h"
+#include "platform/editor/Document.h"
+#include "platform/editor/Jig.h"
+#include "platform/editor/Prompts.h"
+#include "platform/editor/SystemVariables.h"
+#include "platform/system/Files.h"
+#include "platform/ui/Toolkit.h"
+
+#include <QTest>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class WindowTest : public WindowFixture {
+protected:
+    WindowTest()
+    {
+        AddRectangle({0, 0}, {800, 600});
+        AddRectangle({1000, 0}, {1800, 600});
+    }
+
+    static void AddCommand(const CString& name, const std::function<void()>& action)
+    {
+        acedRegCmds().addCommand(L"TEST", name, name, ACRX_CMD_MODAL, action);
+    }
+
+    // Those that show after the bar's next look at the prompt.
+    QList<QPushButton*> OptionButtons()
+    {
+        QTest::qWait(150);
+        QList<QPushButton*> shown;
+        for (int id = 308; id <= 323; ++id) {
+            if (auto* button = m_window->findChild<QPushButton*>(QString::number(id)); button && button->isVisible())
+                shown << button;
+        }
+        return shown;
+    }
+
+    static int Selected() { return CurrentDocument().pickfirst.length(); }
+};
+
+class PostJig : public AcEdJig {
+public:
+    DragStatus sampler() override { return acquirePoint(m_point); }
+    bool update() override
+    {
+        m_line.setStartPoint(m_point - AcGeVector3d(0, 200, 0));
+        m_line.setEndPoint(m_point + AcGeVector3d(0, 200, 0));
+        return true;
+    }
+    AcDbEntity* entity() const override { return &m_line; }
+
+private:
+    AcGePoint3d m_point;
+    mutable AcDbLine m_line;
+};
+
+} // namespace
+
+TEST_F(WindowTest, TheWheelZoomsAtThePointerAndTheMiddleButtonPansAndFits)
+{
+    const AcGePoint2d corner(800, 600);
+    const Viewport& viewport = m_window->view().viewport();
+    QPoint fitted;
+    double scale = 0;
+    User({[&] {
+              fitted = PixelOf(corner);
+              scale = viewport.scale;
+              QWheelEvent wheel(viewport.toScreen(corner), {}, {}, {0, 240}, {}, {}, Qt::NoScrollPhase, false);
+              QApplication::sendEvent(&m_window->view(), &wheel);
+              EXPECT_GT(viewport.scale, 1.5 * scale);
+              EXPECT_EQ(PixelOf(corner), fitted);
+              Drag(corner, viewport.toWorld(fitted + QPoint(40, 30)), Qt::MiddleButton);
+          },
+          [&] {
+              EXPECT_EQ(PixelOf(corner), fitted + QPoint(40, 30));
+              QTest::mouseDClick(m_window->windowHandle(), Qt::MiddleButton);
+              EXPECT_EQ(PixelOf(corner), fitted);
+          }});
+}
+
+TEST_F(WindowTest, ClicksAndBoxesBuildTheSelectionAndEscClearsIt)
+{
+    User({[&] {
+              Click({400, 0});
+          },
+          [&] {
+              EXPECT_EQ(Selected(), 1);
+              Click({900, 620});
+          },
+          [&] {
+              Click({1850, -20});
+          },
+          [&] {
+              EXPECT_EQ(Selected(), 5);
+              Click({1400, 600}, Qt::ShiftModifier);
+          },
+          [&] {
+              EXPECT_EQ(Selected(), 4);
+              Press(Qt::Key_Escape);
+          },
+          [&] {
+              Drag({900, 300}, {700, 200});
+          },
+          [&] { EXPECT_EQ(Selected(), 1) << "dragged to the left, a box takes what it crosses"; }});
+}
+
+TEST_F(WindowTest, AClickSnapsAndADragDoesNotRedrawTheDrawing)
+{
+    std::optional<AcGePoint3d> picked;
+    AddCommand(L"PICK", [&] {
+        picked = acedGetPoint(L"\n点:");
+        PostJig().drag();
+    });
+    acedSetVar(L"OSMODE", 0);
+    int frames = 0;
+    const auto isInked = [&](double x) {
+        const QImage view = m_window->view().grab().toImage();
+        const QPoint pixel = PixelOf({x, 420});
+        return view.pixel(pixel) != Scene::kBackground || view.pixel(pixel - QPoint(1, 0)) != Scene::kBackground;
+    };
+    User({[&] { Press(Qt::Key_F3); }, [&] { TypeLine("pick"); },
+          [&] {
+              Click({796, 603});
+          },
+          [&] {
+              EXPECT_EQ(picked, AcGePoint3d(800, 600, 0));
+              frames = m_window->view().framesDrawn();
+              MoveTo({300, 300});
+          },
+          [&] {
+              EXPECT_TRUE(isInked(300));
+              MoveTo({500, 300});
+          },
+          [&] {
+              EXPECT_TRUE(isInked(500) && !isInked(300));
+              EXPECT_EQ(m_window->view().framesDrawn(), frames);
+              RightClick();
+          },
+          [&] { EXPECT_FALSE(isInked(500) || IsCommandActive()); }});
+}
+
+TEST_F(WindowTest, TheOptionBarAnswersAPromptAndGoesWhenItCannot)
+{
+    std::vector<CString> answers;
+    const CString options = L"[显示全部(2)/关闭图层(LONG)]<2>: ";
+    AddCommand(L"ASK", [&] {
+        answers.push_back(acedGetKword(L" \n图层控制" + options, L"2 LONG").value_or(L"cancelled"));
+        acedGetString(L"\n[1/2/3/4/5/6/7/8/9/10/11/12/13/14/15/16/17]:");
+        answers.push_back(acedGetKword(std::wstring(100, L'长') + options, L"2 LONG").value_or(L"cancelled"));
+    });
+    const auto click = [&](int index) {
+        const QList<QPushButton*> buttons = OptionButtons();
+        ASSERT_EQ(buttons.size(), 2);
+        const QPoint middle = buttons[index]->mapTo(&*m_window, buttons[index]->rect().center());
+        const QPoint inView = m_window->view().mapFrom(&*m_window, middle);
+        EXPECT_TRUE(ToQt(m_window->commandLine().place()).contains(inView));
+        QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {}, middle);
+    };
+    User({[&] { TypeLine("ask"); }, [&] { click(1); },
+          [&] {
+              EXPECT_TRUE(OptionButtons().isEmpty());
+              Press(Qt::Key_Return);
+          },
+          [&] { click(0); }, [&] { EXPECT_TRUE(OptionButtons().isEmpty()); }});
+    EXPECT_THAT(answers, ElementsAre(L"LONG", L"2"));
+}
+
+TEST_F(WindowTest, TheCommandLineCompletesRecallsAndSurvivesErrors)
+{
+    auto& edit = Widget<QLineEdit>("commandEdit");
+    User({[&] {
+              Type("labels");
+              Press(Qt::Key_Tab);
+              TypeLine(" MaterialNM=木头");
+          },
+          [&] {
+              EXPECT_THAT(MessageText(), HasSubstr("白麻"));
+              ClickButton("确定");
+          },
+          [&] {
+              Press(Qt::Key_Up);
+              EXPECT_EQ(edit.text(), "LabelSet MaterialNM=木头");
+              Press(Qt::Key_Escape);
+          },
+          [&] { TypeLine("LabelSet CodePrefix=B CodeIndex=7"); },
+          [&] { EXPECT_EQ(Widget<QLabel>("nextCode").text(), "B7"); }});
+}
+
+TEST_F(WindowTest, ThePanelChangesTheSettingsAndTakesBackWhatIsRefused)
+{
+    const auto fill = [&](const char* key, const QString& text) {
+        QTest::mouseClick(&Widget(key), Qt::LeftButton);
+        Press(Qt::Key_A, Qt::ControlModifier);
+        Type(text);
+    };
+    User({[&] { fill("Position", "东 \"1\" 层"); }, [&] { fill("Thickness", "-5"); }, [&] { Press(Qt::Key_Tab); },
+          [&] { ClickButton("确定"); },
+          [&] {
+              EXPECT_NE(Widget<QLineEdit>("Thickness").text(), "-5");
+              QTest::keyClick(&Widget("MaterialNM"), Qt::Key_Down);
+          },
+          [&] {
+              fill("CodePrefix", "C");
+              ChooseFromMenu("REGEN");
+          },
+          [&] { EXPECT_EQ(Widget<QLabel>("nextCode").text(), "C1"); }});
+    EXPECT_EQ(NumberingSettings().Position, L"东 \"1\" 层");
+    EXPECT_EQ(NumberingSettings().ProductDef->MaterialNM, FromQt(Widget<QComboBox>("MaterialNM").itemText(1)));
+}
+
+TEST_F(WindowTest, ADialogTakesKeysAndClicksAndStepsAsideForAPick)
+{
+    CQuillmarkDlg dialog;
+    int result = 0;
+    AddCommand(L"FORM", [&] { result = dialog.DoModal(); });
+    User({[&] { TypeLine("form"); }, [&] { ClickButton("+"); }, [&] { ClickButton(">>>"); },
+          [&] {
+              EXPECT_FALSE(QApplication::activeModalWidget());
+              RightClick();
+          },
+          [&] { Press(Qt::Key_Escape); },
+          [&] {
+              QTest::mouseClick(&Widget("216"), Qt::LeftButton);
+              TypeLine("x");
+          },
+          [&] {
+              EXPECT_EQ(MessageText(), "请输入一个整数。");
+              Press(Qt::Key_Return);
+          },
+          [&] { TypeLine("42"); }, [] {}});
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(dialog.m_CodeIndex, 42);
+}
+
+TEST_F(WindowTest, ClosingAsksFirstAndStaysOpenWhenSavingFails)
+{
+    std::filesystem::create_directory(m_folder / "job");
+    CurrentDocument().saveAs(ToText(m_folder / "job" / "a.dxf"));
+    AddCommand(L"DRAW", [] {
+        AddLine({0, 0}, {5, 5});
+        acedGetPoint(L"\n点:");
+    });
+    const auto close = [&] { m_window->close(); };
+    const auto save = [&] { ClickButton("保存"); };
+    bool stayedToTheLast = false;
+    EXPECT_FALSE(
+        User({[&] { TypeLine("draw"); }, close, [&] { ClickButton("取消"); },
+              [&] { std::filesystem::remove_all(m_folder / "job"); }, close, save,
+              [&] {
+                  EXPECT_THAT(MessageText(), HasSubstr("a.dxf"));
+                  ClickButton("确定");
+              },
+              [&] { stayedToTheLast = std::filesystem::create_directory(m_folder / "job"); }, close, save, [] {}}));
+    EXPECT_TRUE(stayedToTheLast && std::filesystem::exists(m_folder / "job" / "a.dxf"));
+}
