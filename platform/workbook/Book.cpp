@@ -1,6 +1,7 @@
 #include "platform/workbook/Book.h"
 
 #include "platform/system/Error.h"
+#include "platform/workbook/RowFit.h"
 
 #include <fmt/format.h>
 
@@ -92,8 +93,10 @@ std::string Book::zip()
     package.setPart(m_partName, kDeclaration + XmlText(m_document));
     package.setPart(m_stylesPart, m_styles.xml());
     package.setPart(m_stringsPart, m_strings.xml());
-    for (const auto& sheet : m_sheets)
+    for (const auto& sheet : m_sheets) {
+        FitRowsToWrappedText(*sheet, m_styles, m_strings);
         package.setPart(sheet->partName(), sheet->xml());
+    }
     return package.zip();
 }
 

@@ -122,6 +122,22 @@ void CellGrid::setRowHeight(int row, double height)
     rowAt(row).isHeightFixed = true;
 }
 
+void CellGrid::growRows(double defaultHeight, const std::function<double(const Cell&, int)>& neededHeight)
+{
+    for (auto& [number, row] : m_rows) {
+        for (const Cell& cell : row.cells) {
+            if (row.isHeightFixed || cell.content.kind != Content::Kind::Text)
+                continue;
+            const CellAddress address(number, cell.column);
+            const CellRange area = cell.mergeArea == Cell::kNotMerged ? address : *mergeArea(address);
+            if (area.first != address || area.last.row != number)
+                continue;
+            if (const double height = neededHeight(cell, area.last.column); height > row.height.value_or(defaultHeight))
+                row.height = height;
+        }
+    }
+}
+
 void CellGrid::deleteRows(RowGap gap)
 {
     m_recentRow = {};

@@ -61,6 +61,9 @@ public:
 
     std::optional<double> rowHeight(int row) const;
     void setRowHeight(int row, double height);
+    // Grows each row whose height is not fixed to what its texts need. The function gets a text cell and the last
+    // column that it covers; cells merged over several rows are left out.
+    void growRows(double defaultHeight, const std::function<double(const Cell&, int)>& neededHeight);
     void deleteRows(RowGap gap);
 
 private:

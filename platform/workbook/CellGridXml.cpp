@@ -55,7 +55,7 @@ public:
         m_row = CellAddress(node.attribute("r").as_int(m_row + 1), 0).row;
         Row& row = m_grid.rowAt(m_row);
         if (node.attribute("ht"))
-            row.height = node.attribute("ht").as_double();
+            row.height = NumberOr(node.attribute("ht"), 0);
         row.isHeightFixed = node.attribute("customHeight").as_bool();
         if (node.attribute("customFormat").as_bool())
             row.style = style(node.attribute("s"));

@@ -9,6 +9,7 @@
 
 constexpr int kLastSheetRow = 1'048'576;
 constexpr int kLastSheetColumn = 16'383;
+constexpr double kTallestRow = 409; // points
 
 // A column, given by its index or by its letters. Letters that name no column give an index below 0.
 struct SheetColumn {

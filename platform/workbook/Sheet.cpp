@@ -14,11 +14,6 @@ const ElementOrder kWorksheetOrder = {"sheetPr",    "dimension",   "sheetViews",
 constexpr double kUsualRowHeight = 15;
 constexpr double kUsualColumnWidth = 9.140625;
 
-double NumberOr(pugi::xml_attribute attribute, double otherwise)
-{
-    return attribute ? CString::FromUtf8(attribute.value()).ToDouble() : otherwise;
-}
-
 // What is left of a list of ranges with blanks between them.
 std::string RemainingRanges(std::string_view ranges, RowGap gap)
 {

@@ -21,6 +21,7 @@ constexpr std::string_view kPlainStyles =
     R"(<borders><border/></borders><cellXfs><xf numFmtId="0" fontId="0" fillId="0" borderId="0"/></cellXfs>)"
     R"(</styleSheet>)";
 
+constexpr double kUsualFontSize = 11;
 constexpr int kFirstCustomNumberFormat = 164;
 const std::map<int, const wchar_t*> kBuiltInNumberFormats = {{0, L"General"},      {1, L"0"},
                                                              {2, L"0.00"},         {3, L"#,##0"},
@@ -113,6 +114,17 @@ CString Styles::numberFormat(int style) const
     return builtIn == kBuiltInNumberFormats.end() ? L"General" : builtIn->second;
 }
 
+bool Styles::wraps(int style) const
+{
+    return m_formats[static_cast<std::size_t>(style)].child("alignment").attribute("wrapText").as_bool();
+}
+
+double Styles::fontSize(int style) const
+{
+    const double size = NumberOr(fontOf(style).child("sz").attribute("val"), kUsualFontSize);
+    return size > 0 ? size : kUsualFontSize;
+}
+
 int Styles::derive(int style, const CellFormat& change)
 {
     pugi::xml_document scratch;
@@ -124,7 +136,7 @@ int Styles::derive(int style, const CellFormat& change)
     if (change.numberFormat)
         use("numFmtId", numberFormatId(*change.numberFormat), "applyNumberFormat");
     if (change.bold || change.fontColor)
-        use("fontId", fontId(format.attribute("fontId").as_int(), change), "applyFont");
+        use("fontId", fontId(fontOf(style), change), "applyFont");
     if (change.fillColor)
         use("fillId", intern("fills", FillXml(*change.fillColor)), "applyFill");
     if (change.border)
@@ -157,11 +169,17 @@ int Styles::numberFormatId(const CString& code)
     return id;
 }
 
-int Styles::fontId(int baseFont, const CellFormat& change)
+pugi::xml_node Styles::fontOf(int style) const
 {
-    pugi::xml_node base = m_root.child("fonts").first_child();
-    for (int place = 0; place < baseFont && base.next_sibling(); ++place)
-        base = base.next_sibling();
+    pugi::xml_node font = m_root.child("fonts").first_child();
+    for (int place = m_formats[static_cast<std::size_t>(style)].attribute("fontId").as_int(); place > 0 && font;
+         --place)
+        font = font.next_sibling();
+    return font;
+}
+
+int Styles::fontId(pugi::xml_node base, const CellFormat& change)
+{
     pugi::xml_document scratch;
     const pugi::xml_node font = base ? scratch.append_copy(base) : scratch.append_child("font");
     if (change.bold)

@@ -19,12 +19,16 @@ public:
     // The style that is the given one with the change made.
     int changed(int style, const CellFormat& change);
     CString numberFormat(int style) const;
+    bool wraps(int style) const;
+    // In points.
+    double fontSize(int style) const;
     std::string xml() const { return kDeclaration + XmlText(m_document); }
 
 private:
     int derive(int style, const CellFormat& change);
     int numberFormatId(const CString& code);
-    int fontId(int baseFont, const CellFormat& change);
+    pugi::xml_node fontOf(int style) const;
+    int fontId(pugi::xml_node base, const CellFormat& change);
     // The place of the entry in that list of the style sheet, where it is added unless an equal one is there.
     int intern(const char* listName, const std::string& entry);
 

@@ -14,7 +14,6 @@ using Kind = Content::Kind;
 
 namespace {
 
-constexpr double kTallestRow = 409;
 constexpr double kWidestColumn = 255;
 constexpr double kLastDay = 2'958'465; // 9999-12-31
 

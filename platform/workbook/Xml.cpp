@@ -71,6 +71,11 @@ pugi::xml_attribute EnsureAttribute(pugi::xml_node node, const char* name)
     return attribute ? attribute : node.append_attribute(name);
 }
 
+double NumberOr(pugi::xml_attribute attribute, double otherwise)
+{
+    return attribute ? CString::FromUtf8(attribute.value()).ToDouble() : otherwise;
+}
+
 std::string_view LocalName(const char* name)
 {
     const std::string_view whole = name;

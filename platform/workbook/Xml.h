@@ -25,6 +25,8 @@ std::string XmlChildrenText(pugi::xml_node node);
 // The first child of that name, made in its proper place when there is none.
 pugi::xml_node EnsureChild(pugi::xml_node parent, const char* name, ElementOrder order);
 pugi::xml_attribute EnsureAttribute(pugi::xml_node node, const char* name);
+// Unlike as_double(), whatever the locale.
+double NumberOr(pugi::xml_attribute attribute, double otherwise);
 std::string_view LocalName(const char* name);
 
 void AppendEscaped(std::string& xml, std::string_view text);

@@ -127,6 +127,23 @@ TEST_F(WorkbookTest, AddedSheetsGetValidNamesAndCopiesOfTheFirst)
                 AllOf(HasSubstr(R"x(name="7_8 (2)")x"), HasSubstr(R"(localSheetId="2">'Sheet2'!$A$1:$B$2)")));
 }
 
+TEST_F(WorkbookTest, RowsGrowForWrappedTextUnlessTheirHeightIsFixed)
+{
+    const Workbook book = Open();
+    Worksheet sheet = book.sheet(0);
+    for (int row = 1; row <= 4; ++row)
+        sheet.setText({row, 0}, L"北立面裙楼一至三层");
+    sheet.format(Range("A1:A3"), {.wrap = true});
+    sheet.setRowHeight(2, 12);
+    sheet.merge(Range("A3:C3"));
+
+    const Worksheet read = Workbook(Save(book)).sheet(0);
+    EXPECT_GT(read.rowHeight(1), 3 * 11);
+    EXPECT_EQ(read.rowHeight(2), 12);
+    EXPECT_EQ(read.rowHeight(3), read.rowHeight(9));
+    EXPECT_EQ(read.rowHeight(4), read.rowHeight(9));
+}
+
 TEST_F(WorkbookTest, SavesUnderANewNameInsideTheFolder)
 {
     const Workbook book = Open();
