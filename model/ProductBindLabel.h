@@ -6,7 +6,7 @@
 class ProductBindLabel : public Quillmark {
     DECLARE_DB_CLASS(ProductBindLabel, Quillmark)
 
-    static void rxInit() { RegisterClass(desc()); }
+    static void rxInit(void (* /*onAppNameChange*/)() = nullptr) { RegisterClass(desc()); }
     static std::wstring_view className() { return desc()->name(); }
 
     // Known only until the drawing is closed. The pieces themselves remember their parent.

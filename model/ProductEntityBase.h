@@ -28,7 +28,7 @@ public:
 class CProductEntityBase : public AcDbEntity {
     DECLARE_DB_CLASS(CProductEntityBase, AcDbEntity)
 
-    static void rxInit() { RegisterClass(desc()); }
+    static void rxInit(void (* /*onAppNameChange*/)() = nullptr) { RegisterClass(desc()); }
 
     virtual void addLine(const AcGePoint3d& start, const AcGePoint3d& end);
     virtual void addCircle(const AcGePoint3d& center, double radius);

@@ -3,6 +3,7 @@
 #include "base/Rounding.h"
 #include "base/SystemSet.h"
 #include "model/ExportSet.h"
+#include "model/ShapeTypes.h"
 
 #include <cmath>
 #include <span>
@@ -25,8 +26,6 @@ constexpr std::array kSideFields = {&CWorkProcDrawDist::m_DrawIndex, &CWorkProcD
                                     &CWorkProcDrawDist::m_Left,      &CWorkProcDrawDist::m_Right};
 constexpr auto kBoxSizes = std::span(kComparedSizes).first<4>();
 
-constexpr int kBentMoulding = 2;
-
 template <class Record>
 bool HaveSameTexts(const Record& a, const Record& b, const auto& members)
 {
@@ -44,9 +43,9 @@ double LargestDifference(const Product& a, const Product& b, const auto& sizes)
 // Two outlines in the same box may still be different pieces.
 bool HaveSameOutline(const Product& later, const Product& earlier)
 {
-    if (later.ShapeType == kBentMoulding && earlier.ProductDefine.ShapeType == kBentMoulding)
+    if (later.ShapeType == kShapeBentMoulding && earlier.ProductDefine.ShapeType == kShapeBentMoulding)
         return RoundHalfUp(later.ChordLength) == RoundHalfUp(earlier.ChordLength);
-    if (g_SystemSet.IsHmosaicValidArea && later.KindName == L"水刀拼花" && earlier.KindName == later.KindName)
+    if (g_SystemSet.IsHmosaicValidArea && later.KindName == kKindInlay && earlier.KindName == later.KindName)
         return std::abs(later.ValidArea - earlier.ValidArea) <= 0.001;
     return true;
 }

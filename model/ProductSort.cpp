@@ -3,6 +3,7 @@
 #include "base/Rounding.h"
 #include "base/StringUtil.h"
 #include "model/ProductPropertyPtrList.h"
+#include "model/ShapeTypes.h"
 
 #include <cmath>
 #include <tuple>
@@ -128,7 +129,7 @@ Verdict ByThickness(const Product& a, const Product& b)
 Verdict ByMouldingWidth(const Product& a, const Product& b)
 {
     const bool alikeMouldings =
-        a.ShapeType == b.ShapeType && (a.ShapeType == 1 || a.ShapeType == 2) && ByThickness(a, b) == kNextKey;
+        a.ShapeType == b.ShapeType && IsMouldingShape(a.ShapeType) && ByThickness(a, b) == kNextKey;
     return alikeMouldings ? ByValue(RoundHalfUp(a.SizeY), RoundHalfUp(b.SizeY)) : kNextKey;
 }
 

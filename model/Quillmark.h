@@ -13,7 +13,8 @@ inline constexpr const wchar_t* kLabelDxfName = L"产品编号";
 class Quillmark : public AcDbText {
     DECLARE_DB_CLASS(Quillmark, AcDbText)
 
-    static void rxInit() { RegisterClass(desc()); }
+    // No application is ever renamed here, so the function is not called.
+    static void rxInit(void (* /*onAppNameChange*/)() = nullptr) { RegisterClass(desc()); }
     static std::wstring_view className() { return desc()->name(); }
 
     Quillmark() = default;

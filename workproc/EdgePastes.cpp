@@ -5,6 +5,7 @@
 #include "base/StringUtil.h"
 #include "model/Catalogues.h"
 #include "model/ProductProperty.h"
+#include "model/ShapeTypes.h"
 #include "platform/database/Arc.h"
 #include "platform/database/Line.h"
 #include "platform/database/Open.h"
@@ -17,7 +18,6 @@
 namespace {
 
 const CString kFlatBoard = L"工程板";
-const CString kArcPlate = L"弧板";
 const CString kParallel = L"平行";
 const CString kUpright = L"垂直";
 
@@ -177,7 +177,7 @@ CProductBlkPaste BoardAlong(const CurvedBand& band, bool inwards, double depth, 
 CProductBlkPaste PlateAlong(CurvedBand band, bool inwards, double radius, int rounding)
 {
     CProductBlkPaste piece{.m_ProcessFlag = 1, .m_OuterR = inwards ? radius : -1, .m_InnerR = inwards ? -1 : radius};
-    SetCatalogueKind(piece, kArcPlate);
+    SetCatalogueKind(piece, kKindArcPlate);
     band.edge.from = band.parallel.from = std::min(band.edge.from, band.parallel.from);
     band.edge.to = band.parallel.to = std::max(band.edge.to, band.parallel.to);
 

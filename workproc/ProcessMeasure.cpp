@@ -2,6 +2,7 @@
 
 #include "base/SystemSet.h"
 #include "cadutil/CADUtil.h"
+#include "model/ShapeTypes.h"
 #include "platform/database/Arc.h"
 #include "platform/database/Line.h"
 #include "workproc/ProductFrame.h"
@@ -17,8 +18,8 @@ constexpr double kNoSize = 0.0001;
 
 bool IsArcPlate(const CProductProperty& product)
 {
-    return product.ShapeType == 4 || product.ShapeType == 13 || product.ShapeType == 14 ||
-           product.KindName == L"弧板" || (product.KindName == L"普通弧板" && product.ArcLength > product.SizeX);
+    return IsRegularArcShape(product.ShapeType) || product.KindName == kKindArcPlate ||
+           (product.KindName == L"普通弧板" && product.ArcLength > product.SizeX);
 }
 
 AcGeVector3d RunInUcs(const AcGePoint3d& start, const AcGePoint3d& end)

@@ -3,6 +3,7 @@
 #include "model/ProductEntityBase.h"
 #include "model/ProductProperty.h"
 #include "model/XDataUtil.h"
+#include "tests/support/DrawRecorder.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/Panels.h"
 
@@ -179,6 +180,14 @@ TEST_F(FilingTest, ACompositeEntityMovesAndComesBackWhole)
     EXPECT_EQ(read.DataVersion, 117);
     read.FreePLines();
     EXPECT_TRUE(FieldsOf(read).StartsWith(L"116 "));
+}
+
+TEST_F(FilingTest, ACompositeEntityDrawsAllItsPrimitives)
+{
+    const auto entity = Composite();
+    const DrawRecorder drawn(*entity);
+    EXPECT_NEAR(drawn.lineLength(), 100 + 20 * kPi + 100 * kPi + entity->Polylines[0]->length(), 0.1);
+    EXPECT_EQ(drawn.texts, std::vector<CString>{L"A1"});
 }
 
 TEST(CADFiler, ArraysAndVectorsComeBackInTheirWireForms)
