@@ -1,8 +1,8 @@
 #include "host/window/MainWindow.h"
 
+#include "host/window/Dialogs.h"
 #include "host/window/Menus.h"
 #include "host/window/NumberingPanel.h"
-#include "host/window/Question.h"
 #include "platform/editor/CommandStack.h"
 #include "platform/editor/Document.h"
 #include "platform/editor/Editor.h"
@@ -211,10 +211,9 @@ bool MainWindow::choose(const MenuItem& item)
 void MainWindow::run(const QString& line)
 {
     m_panel->commit();
-    if (!line.startsWith("LabelSet")) {
-        activateWindow();
+    // The user may be tabbing through the panel.
+    if (!line.startsWith("LabelSet"))
         m_commandLine->setFocus();
-    }
     m_input.atCommandPrompt([this, line] {
         m_commandLine->refresh();
         m_commandLine->echo(FromQt(line));

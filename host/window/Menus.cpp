@@ -1,5 +1,6 @@
 #include "host/window/Menus.h"
 
+#include "host/window/Dialogs.h"
 #include "host/window/KeyForm.h"
 #include "platform/editor/Document.h"
 #include "platform/ui/Toolkit.h"
@@ -93,20 +94,21 @@ std::optional<QString> AskKeys(QWidget& parent, const QString& title, const Form
     for (QLineEdit* edit : edits)
         QObject::connect(edit, &QLineEdit::textChanged, checkComplete);
     checkComplete();
-    return dialog.exec() == QDialog::Accepted ? std::optional(keys.takeChanges()) : std::nullopt;
+    return RunDialog(dialog) ? std::optional(keys.takeChanges()) : std::nullopt;
 }
 
 std::optional<QString> AskDrawing(QWidget& parent, bool forSaving)
 {
     const QString current = ToQt(CurrentDocument().fileName());
     QFileDialog dialog(&parent, forSaving ? "图纸另存为" : "打开图纸", QFileInfo(current).path(), kDrawingFilter);
+    dialog.setViewMode(QFileDialog::List);
     dialog.setDefaultSuffix("dxf");
     dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (forSaving) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.selectFile(QFileInfo(current).fileName());
     }
-    if (dialog.exec() != QDialog::Accepted)
+    if (!RunDialog(dialog))
         return std::nullopt;
     return (forSaving ? "SAVEAS " : "OPEN ") + dialog.selectedFiles().value(0);
 }

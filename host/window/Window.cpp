@@ -3,10 +3,13 @@
 #include "host/window/MainWindow.h"
 #include "host/window/WindowFrontEnd.h"
 #include "platform/editor/Editor.h"
+#include "platform/system/Files.h"
+#include "platform/system/Folders.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Toolkit.h"
 
 #include <QScreen>
+#include <QSettings>
 
 namespace {
 
@@ -22,6 +25,8 @@ bool ConnectToDisplay(void (*onFailure)())
 
 void RunWindow()
 {
+    // What the file dialogs remember.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, ToQt(ToText(DataFolder())));
     MainWindow window;
     const WindowFrontEnd frontEnd(window);
     window.resize(window.size().boundedTo(window.screen()->availableSize()));

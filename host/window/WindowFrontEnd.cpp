@@ -1,7 +1,7 @@
 #include "host/window/WindowFrontEnd.h"
 
+#include "host/window/Dialogs.h"
 #include "host/window/MainWindow.h"
-#include "host/window/Question.h"
 #include "platform/editor/Document.h"
 #include "platform/system/Files.h"
 #include "platform/ui/Screen.h"
@@ -42,9 +42,10 @@ CStringArray WindowFrontEnd::chooseFiles(const FileRequest& request)
     const QString filter =
         ToQt(request.description).section('(', 0, 0) + " (" + patterns + ' ' + patterns.toUpper() + ')';
     QFileDialog dialog(&m_window, ToQt(request.title), QFileInfo(ToQt(CurrentDocument().fileName())).path(), filter);
+    dialog.setViewMode(QFileDialog::List);
     dialog.setFileMode(request.multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
     CStringArray files;
-    if (dialog.exec() == QDialog::Accepted) {
+    if (RunDialog(dialog)) {
         for (const QString& file : dialog.selectedFiles())
             files.Add(FromQt(file));
     }

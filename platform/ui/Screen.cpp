@@ -16,11 +16,12 @@ constexpr int kCascade = 32;
 
 std::function<void()> g_prepare;
 
-// Frames are the desktop's to draw, so a dialog gets a plain one here.
-void DrawDialog(QPainter& painter, QWidget& dialog, QPoint center)
+// Frames are the desktop's to draw, so a dialog gets a plain one here. A modeless one keeps to the corner.
+void DrawDialog(QPainter& painter, QWidget& dialog, const QRect& area)
 {
-    QRect body = dialog.rect();
-    body.moveCenter(center);
+    QRect body = dialog.rect().translated(area.topLeft() + QPoint(kTitleHeight / 2, kTitleHeight * 3 / 2));
+    if (dialog.isModal())
+        body.moveCenter(area.center());
     const QRect title(body.left(), body.top() - kTitleHeight, body.width(), kTitleHeight);
     painter.fillRect(title.united(body).adjusted(-1, -1, 1, 1), dialog.palette().highlight());
     painter.setPen(dialog.palette().color(QPalette::HighlightedText));
@@ -36,18 +37,18 @@ QImage GrabWindow()
     QWidget* area = DialogWindow::drawingArea();
     QPixmap picture(QGuiApplication::primaryScreen()->size());
     picture.fill(Qt::black);
-    QPoint center = picture.rect().center();
+    QRect room = picture.rect();
     if (area) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         DialogWindow::fireTimers();
         picture = area->window()->grab();
-        center = area->mapTo(area->window(), area->rect().center());
+        room = QRect(area->mapTo(area->window(), QPoint()), area->size());
     }
 
     QPainter painter(&picture);
     for (QWidget* dialog : DialogWindow::shownDialogs()) {
-        DrawDialog(painter, *dialog, center);
-        center += QPoint(kCascade, kCascade);
+        DrawDialog(painter, *dialog, room);
+        room.translate(kCascade, kCascade);
     }
     painter.end();
     return picture.toImage();

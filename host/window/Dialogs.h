@@ -1,7 +1,16 @@
+// Running Qt's own dialogs.
 #pragma once
 
 #include <QMessageBox>
 #include <QPushButton>
+
+// Whether it was accepted. Not every desktop hands the keyboard back by itself.
+inline bool RunDialog(QDialog& dialog)
+{
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    dialog.parentWidget()->activateWindow();
+    return accepted;
+}
 
 // A message box with buttons of our own wording; gives the index of the one that was pressed. Enter presses the first,
 // and Esc the last.
@@ -15,7 +24,6 @@ inline qsizetype Ask(QWidget& parent, QMessageBox::Icon icon, const QString& cap
         buttons << box.addButton(answer, QMessageBox::ActionRole);
     box.setDefaultButton(buttons.first());
     box.setEscapeButton(buttons.last());
-    box.exec();
-    parent.activateWindow();
+    RunDialog(box);
     return buttons.indexOf(box.clickedButton());
 }
