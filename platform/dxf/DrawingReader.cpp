@@ -28,6 +28,11 @@ struct Group {
     const Record* end;
 };
 
+bool HasReferences(const Group& block)
+{
+    return std::ranges::find(block.members, "INSERT", &Record::type) != block.members.end();
+}
+
 // The usual spelling of the names of the spaces; any other name as it is.
 CString StandardBlockName(const CString& name)
 {
@@ -62,8 +67,13 @@ public:
             std::ranges::for_each(records, [this](const Record& record) { readObject(record); });
         m_state.addDefaults();
 
-        for (std::size_t i = 0; i < blocks.size(); ++i)
-            readBlock(blocks[i], *owners[i]);
+        // A block reference that carries an entity needs its block's contents, which are plain entities.
+        for (const bool withReferences : {false, true}) {
+            for (std::size_t i = 0; i < blocks.size(); ++i) {
+                if (HasReferences(blocks[i]) == withReferences)
+                    readBlock(blocks[i], *owners[i]);
+            }
+        }
         for (const Records records : recordsOf("ENTITIES"))
             readEntities(records, nullptr);
     }

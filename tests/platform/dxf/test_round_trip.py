@@ -1,0 +1,228 @@
+"""Drawings that pass through the program come out as they went in, in the eyes of a reader that we did not write."""
+import concurrent.futures
+import pathlib
+import resource
+import signal
+import subprocess
+import unittest
+
+import ezdxf
+from ezdxf.lldxf.encoding import decode_dxf_unicode
+
+from drawings import audit_findings, contents, describe, records, structure_faults
+from program import BUILD, ProgramTest
+
+VERSIONS = ["R12", "R2000", "R2004", "R2007", "R2010", "R2013", "R2018"]
+# In GBK the second byte of the first is a backslash, and that of the second a caret.
+AWKWARD = "乗乛"
+
+
+def sample(version):
+    """Something of every kind: what we model, and what we only keep."""
+    doc = ezdxf.new(version, setup=["linetypes"])
+    doc.encoding = "gbk"
+    doc.appids.add("OTHER")
+    doc.layers.add("石材" + AWKWARD, color=3, linetype="DASHED").off()
+    doc.styles.add("宋体", font="simsun.ttf")
+    doc.views.new("正面")
+    block = doc.blocks.new("图框" + AWKWARD, base_point=(1, 2))
+    block.add_circle((0, 0), 5)
+    block.add_attdef("NO", (0, 0), "编号")
+
+    space = doc.modelspace()
+    line = space.add_line((0.1, 1e-7), (1234567.891, -5), dxfattribs={"layer": "石材" + AWKWARD, "color": 1, "thickness": 2})
+    line.set_xdata("OTHER", [(1000, " 白麻 "), (1002, "{"), (1010, (1, 2, 3)), (1040, 0.3), (1071, -70000),
+                             (1004, b"\0\1\xff"), (1005, line.dxf.handle), (1002, "}")])
+    space.add_text("东立面" + AWKWARD + "A1", dxfattribs={"style": "宋体", "height": 30})
+    space.add_arc((5, 5), 3, 10, 200, dxfattribs={"extrusion": (0, 0, -1)})
+    space.add_polyline2d([(0, 0, 0.5), (9, 0, 0), (9, 9, 0)], format="xyb", close=True)
+    space.add_blockref(block.name, (10, 10)).add_attrib("NO", "甲-1", (10, 10))
+    space.add_linear_dim((0, 10), (0, 0), (50, 0), dimstyle="Standard").render()
+    space.add_point((7, 8))
+    space.add_3dface([(0, 0, 0), (1, 0, 0), (1, 1, 1)])
+    space.add_polyface().append_face([(0, 0, 0), (1, 0, 0), (1, 1, 1)])
+    space.add_polymesh((2, 2))
+    doc.layout().add_line((0, 0), (297, 210))
+    if version == "R12":
+        return doc
+
+    space.add_lwpolyline([(0, 0), (600, 0), (600, 300)], close=True, dxfattribs={"lineweight": 35})
+    space.add_mtext("第一行\\P" + AWKWARD * 200)
+    space.add_leader([(0, 0), (5, 5), (9, 5)])
+    space.add_xline((0, 0), (1, 0))
+    space.add_image(doc.add_image_def("slab.jpg", (640, 480)), (0, 0), (64, 48))
+    line.new_extension_dict().add_xrecord("NOTE").reset([(1, "备注"), (40, 2.5), (330, line.dxf.handle)])
+    line.set_app_data("OTHER", [(70, 7)])
+    doc.groups.new("组").set_data([line])
+    doc.layouts.new("第二张").add_circle((1, 1), 1)
+    return doc
+
+
+def differences(before, after):
+    old, new = ezdxf.readfile(before), ezdxf.readfile(after)
+    # Without handles in the file, each reader makes up its own.
+    has_handles = old.dxfversion > "AC1009"
+    checks = {"version": old.dxfversion == new.dxfversion,
+              "contents": contents(old, has_handles) == contents(new, has_handles),
+              "audit": not audit_findings(new) - audit_findings(old)}
+    return [f"{before}: {name}" for name, holds in checks.items() if not holds]
+
+
+class RoundTripTest(ProgramTest):
+    def assert_same(self, new, old):
+        """Of lists of described entities, naming only the tags that differ."""
+        self.assertEqual(len(new), len(old))
+        changes = [(a[0], set(a) - set(b), set(b) - set(a)) for a, b in zip(old, new) if a != b]
+        self.assertFalse(changes)
+
+    def save_again(self, name="in.dxf", script=(), **options):
+        return self.run_script([*script, "SAVEAS out.dxf"], name, **options)
+
+    def probe(self, mode):
+        subprocess.run([BUILD / "tests" / "DxfProbe", mode, "in.dxf", "out.dxf"], cwd=self.folder, check=True)
+        return ezdxf.readfile(self.folder / "in.dxf"), ezdxf.readfile(self.folder / "out.dxf")
+
+    def test_every_drawing_of_a_real_library(self):
+        drawings = sorted(pathlib.Path("/usr/share/librecad").rglob("*.dxf"))
+        self.assertGreater(len(drawings), 1000)
+        copies = [self.folder / f"{number}.dxf" for number in range(len(drawings))]
+        self.run_script([line for drawing, copy in zip(drawings, copies) for line in (f"OPEN {drawing}", f"SAVEAS {copy}")])
+        with concurrent.futures.ProcessPoolExecutor(4) as pool:
+            self.assertEqual(sum(pool.map(differences, drawings, copies, chunksize=20), []), [])
+
+    def test_every_version_as_text_and_binary(self):
+        for version in VERSIONS:
+            for form in ("asc", "bin"):
+                with self.subTest(version=version, form=form):
+                    sample(version).saveas(self.folder / "in.dxf", fmt=form)
+                    self.assertEqual(self.save_again().stderr, "")
+                    self.assertEqual(differences(self.folder / "in.dxf", self.folder / "out.dxf"), [])
+
+    def test_unchanged_records_keep_their_very_tags(self):
+        sample("R2000").saveas(self.folder / "in.dxf")
+        self.save_again()
+        before, after = ([record for record in records(self.folder / name) if record[0][1] not in ("SECTION", "TABLE")]
+                         for name in ("in.dxf", "out.dxf"))
+        self.assertEqual(sorted(before), sorted(after))
+
+    def test_changed_objects_keep_what_we_do_not_model(self):
+        for version in ("R12", "R2000", "R2018"):
+            with self.subTest(version):
+                sample(version).saveas(self.folder / "in.dxf")
+                old, new = self.probe("rewrite")
+                self.assertEqual(new.dxfversion, old.dxfversion)
+                self.assertEqual(structure_faults(self.folder / "out.dxf"), [])
+                self.assert_same(self.essence(new.modelspace()), self.essence(old.modelspace()))
+                for table in ("layers", "linetypes", "views", "viewports", "objects"):
+                    self.assert_same(self.essence(getattr(new, table)), self.essence(getattr(old, table)))
+                self.assertFalse(audit_findings(new) - audit_findings(old))
+
+    @staticmethod
+    def essence(entities, with_handles=True):
+        """A dimension gets a new block when it is changed, and texts may be cut into other pieces."""
+        return [[entity.text] if entity.dxftype() == "MTEXT" else describe(entity, with_handles) for entity in entities
+                if entity.dxftype() not in ("DIMENSION", "IMAGEDEF_REACTOR")]
+
+    def test_a_drawing_inserted_as_a_block_brings_what_it_needs(self):
+        for version in ("R12", "R2018"):
+            with self.subTest(version):
+                sample(version).saveas(self.folder / "in.dxf")
+                old, new = self.probe("insert")
+                self.assertEqual(structure_faults(self.folder / "out.dxf"), [])
+                inserted = new.blocks["Inserted"]
+                self.assertEqual([e.dxftype() for e in inserted], [e.dxftype() for e in old.modelspace()])
+                self.assertTrue(new.layers.get("石材" + AWKWARD).is_off())
+                self.assertEqual(inserted.query("TEXT").first.dxf.style, "宋体")
+                self.assertEqual(inserted.query("INSERT").first.get_attrib_text("NO"), "甲-1")
+                self.assertEqual(inserted.query("INSERT").first.block().block.dxf.base_point, (1, 2, 0))
+                self.assertTrue(len(inserted.query("DIMENSION").first.get_geometry_block()))
+                self.assertIn((1005, inserted[0].dxf.handle), inserted[0].get_xdata("OTHER"))
+                if version != "R12":
+                    self.assertEqual(inserted.query("IMAGE").first.image_def.dxf.filename, "slab.jpg")
+                    self.assertEqual(inserted[0].get_extension_dict()["NOTE"].tags[0], (1, "备注"))
+                self.assertFalse(audit_findings(new))
+
+    def test_r12_becomes_r2000_when_its_contents_need_that(self):
+        sample("R12").saveas(self.folder / "in.dxf")
+        old, new = self.probe("extend")
+        self.assertEqual(new.dxfversion, "AC1015")
+        self.assertEqual(structure_faults(self.folder / "out.dxf"), [])
+        self.assert_same(self.essence(new.modelspace())[:-1], self.essence(old.modelspace()))
+        self.assertEqual(new.modelspace()[-1].dxftype(), "LWPOLYLINE")
+        self.assertFalse(audit_findings(new))
+
+    def test_a_new_drawing_is_complete(self):
+        self.run_script(["SAVEAS out.dxf"])
+        self.assertEqual(structure_faults(self.folder / "out.dxf"), [])
+        self.assertFalse(audit_findings(ezdxf.readfile(self.folder / "out.dxf")))
+
+    def test_names_outside_the_code_page_are_escaped(self):
+        ezdxf.new("R2000").saveas(self.folder / "in.dxf")
+        self.save_again(script=["-LAYER", "M", "石材é", ""])
+        names = [layer.dxf.name for layer in ezdxf.readfile(self.folder / "out.dxf").layers]
+        self.assertIn("石材é", map(decode_dxf_unicode, names))
+
+    def test_harmless_damage_is_repaired_and_told(self):
+        doc = sample("R2000")
+        doc.saveas(self.folder / "whole.dxf")
+        whole = (self.folder / "whole.dxf").read_bytes()
+        handle = lambda entity: b"  5\n%s\n" % entity.dxf.handle.encode()
+        space = doc.modelspace()
+        ucs = whole.index(b"  0\nTABLE\n  2\nUCS\n")
+        cases = {
+            "no handles": whole.replace(handle(space[1]), b"").replace(handle(space[3].vertices[1]), b""),
+            "duplicate handles": whole.replace(handle(space[2]), handle(space[1])),
+            "no EOF": whole.removesuffix(b"  0\nEOF\n"),
+            "bytes after EOF": whole + b"\x1a\0\xffrubbish",
+            "a missing table": whole[:ucs] + whole[whole.index(b"ENDTAB\n", ucs) + 7:],
+            "capitals": whole.replace(b"*Model_Space", b"*MODEL_SPACE"),
+            "CR LF": whole.replace(b"\n", b"\r\n"),
+        }
+        for name, damaged in cases.items():
+            with self.subTest(name):
+                (self.folder / "in.dxf").write_bytes(damaged)
+                self.assertRegex(self.save_again().stderr, r"\A.*in\.dxf:.*\n\Z")
+                self.assertEqual(structure_faults(self.folder / "out.dxf"), [])
+                self.assertEqual(contents(ezdxf.readfile(self.folder / "out.dxf"), False),
+                                 contents(ezdxf.readfile(self.folder / "whole.dxf"), False))
+
+    def test_a_drawing_that_cannot_be_read_gives_one_error(self):
+        (self.folder / "dwg.dxf").write_bytes(b"AC1032\0\0\0\0\0")
+        (self.folder / "bad.dxf").write_text("0\r\nSECTION\n2\nENTITIES\n0\nLINE\n10\nnan\n0\nENDSEC\n")
+        for name, message in (("dwg.dxf", "DWG.*DXF"), ("bad.dxf", "8: .*nan"), ("missing.dxf", "")):
+            with self.subTest(name):
+                self.assertRegex(self.save_again(name, status=1).stderr, rf"\A.*{name}.*{message}.*\n\Z")
+
+    def test_a_block_that_contains_itself(self):
+        doc = ezdxf.new("R2000")
+        block = doc.blocks.new("LOOP")
+        block.add_line((0, 0), (1, 1))
+        for layout in (block, block, doc.modelspace()):
+            layout.add_blockref("LOOP", (1, 1))
+        doc.saveas(self.folder / "in.dxf")
+        self.save_again(script=["ZOOM", "E"])
+        self.assertEqual(differences(self.folder / "in.dxf", self.folder / "out.dxf"), [])
+
+    def test_a_save_that_fails_at_any_write_leaves_the_old_file(self):
+        doc = ezdxf.new("R2010")
+        for number in range(12000):
+            doc.modelspace().add_line((number, 0), (number, 1))
+        doc.saveas(self.folder / "in.dxf")
+        self.save_again()
+        size = (self.folder / "out.dxf").stat().st_size
+        (self.folder / "out.dxf").write_text("the old file")
+        files = sorted(self.folder.iterdir())
+
+        for limit in (0, size // 2, size - 1):
+            def fill_the_disk():
+                signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+                resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
+
+            with self.subTest(limit):
+                self.assertIn("out.dxf", self.save_again(status=1, preexec_fn=fill_the_disk).stderr)
+                self.assertEqual((self.folder / "out.dxf").read_text(), "the old file")
+                self.assertEqual(sorted(self.folder.iterdir()), files)
+
+
+if __name__ == "__main__":
+    unittest.main()
