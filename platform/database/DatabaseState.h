@@ -68,6 +68,8 @@ struct UndoStep {
 struct DxfOrigin {
     // A new drawing is saved in a version that holds every character.
     DxfVersion version = DxfVersion::R2010;
+    // The file had nothing but ASCII, not even escapes, so any code page reads it alike.
+    bool isPlainAscii = false;
     // Objects from this handle on were made here.
     AcDbHandle firstNewHandle = 0;
     // Whole files and repaired records; sources and the views below point into them.

@@ -1,6 +1,6 @@
 #include "platform/database/Opaque.h"
 
-#include "platform/database/Database.h"
+#include "platform/database/DatabaseState.h"
 #include "platform/database/DxfFiler.h"
 
 #include <algorithm>
@@ -94,7 +94,8 @@ Acad::ErrorStatus BlockBegin::dxfInFields(DxfInFiler& in)
 Acad::ErrorStatus BlockBegin::dxfOutFields(DxfOutFiler& out) const
 {
     constexpr int kAnonymous = 1, kHasAttributes = 2;
-    const auto& block = *Peek<AcDbBlockTableRecord>(ownerId());
+    // The owner is there for as long as this record is, if only erased.
+    const auto& block = *AcDbBlockTableRecord::cast(database()->state().objects.find(ownerId().handle()));
     const auto isAttribute = [](AcDbObjectId id) { return Peek(id)->dxfName() == L"ATTDEF"; };
     const bool hasAttributes = !block.isLayout() && std::ranges::any_of(block.entityIds(), isAttribute);
 

@@ -5,6 +5,7 @@
 #include "platform/database/DxfValues.h"
 #include "platform/database/Opaque.h"
 #include "platform/dxf/Dxf.h"
+#include "platform/dxf/FileEncoding.h"
 #include "platform/dxf/HandleKeeper.h"
 #include "platform/dxf/HeaderSection.h"
 #include "platform/dxf/RecordReader.h"
@@ -298,6 +299,7 @@ void ReadInto(AcDbDatabase& database, std::string bytes, Repairs& repairs)
             ReadHeader(section, state.header);
     }
     state.origin.version = VersionOf(state.header, outline.hasSubclasses);
+    state.origin.isPlainAscii = state.origin.version < DxfVersion::R2007 && IsAscii(text) && text.find("\\U+") == text.npos;
     state.origin.firstNewHandle = state.nextHandle = outline.highestHandle + 1;
     DrawingReader(database, outline, repairs).run();
     state.savedContent = state.content;

@@ -15,15 +15,15 @@ using ByteSink = std::function<void(std::string_view)>;
 class DrawingWriter {
 public:
     DrawingWriter(const AcDbDatabase& database, DxfVersion version, ByteSink sink)
-        : m_database(database), m_state(database.state()), m_out(database, version), m_sink(std::move(sink))
+        : m_database(database), m_state(database.state()), m_out(database, version), m_sink(std::move(sink)), m_codePage(CodePageFor(database, version))
     {
         if (version < DxfVersion::R2007)
-            m_encoding = FileEncoding::Named(CodePageOf(m_state.header));
+            m_encoding = FileEncoding::Named(m_codePage);
     }
 
     void run()
     {
-        section("HEADER", [this] { WriteHeader(m_state, m_out); });
+        section("HEADER", [this] { WriteHeader(m_state, m_codePage, m_out); });
         if (!isR12())
             section("CLASSES", [this] { WriteClasses(m_state, m_out); });
         section("TABLES", [this] { writeTables(); });
@@ -135,6 +135,7 @@ private:
     const DatabaseState& m_state;
     RecordWriter m_out;
     ByteSink m_sink;
+    CString m_codePage;
     std::unique_ptr<FileEncoding> m_encoding;
 };
 

@@ -25,6 +25,13 @@ std::size_t FindNonAscii(std::string_view bytes, std::size_t position)
     return position;
 }
 
+std::size_t FindAscii(std::string_view bytes, std::size_t position)
+{
+    while (position < bytes.size() && bytes[position] & 0x80)
+        ++position;
+    return position;
+}
+
 // Copies the ASCII stretches, and converts each other one, which ends where `endOf` says.
 std::string Convert(std::string_view from, std::unordered_map<std::string, std::string>& known, auto endOf, auto convert)
 {
@@ -55,6 +62,16 @@ std::string Escaped(wchar_t character)
 bool IsAscii(std::string_view bytes)
 {
     return FindNonAscii(bytes, 0) == bytes.size();
+}
+
+bool IsUtf8Text(std::string_view bytes)
+{
+    for (std::size_t first = 0, end = 0; (first = FindNonAscii(bytes, end)) < bytes.size();) {
+        end = FindAscii(bytes, first);
+        if (!IsUtf8(bytes.substr(first, end - first)))
+            return false;
+    }
+    return true;
 }
 
 std::unique_ptr<FileEncoding> FileEncoding::Named(const CString& name)
@@ -113,11 +130,7 @@ std::string FileEncoding::encodeRun(std::string_view run) const
 
 std::string FileEncoding::encode(std::string_view text)
 {
-    const auto endOfRun = [&](std::size_t position) {
-        while (position < text.size() && text[position] & 0x80)
-            ++position;
-        return position;
-    };
+    const auto endOfRun = [&](std::size_t first) { return FindAscii(text, first); };
     return Convert(text, m_converted, endOfRun, [this](std::string_view run) { return encodeRun(run); });
 }
 

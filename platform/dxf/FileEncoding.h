@@ -36,6 +36,8 @@ private:
     std::unordered_map<std::string, std::string> m_converted;
 };
 
+// Both are quick on a whole file.
 bool IsAscii(std::string_view bytes);
+bool IsUtf8Text(std::string_view bytes);
 
 } // namespace dxf

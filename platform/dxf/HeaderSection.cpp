@@ -1,7 +1,6 @@
 #include "platform/dxf/HeaderSection.h"
 
 #include "platform/database/DxfValues.h"
-#include "platform/dxf/FileEncoding.h"
 #include "platform/dxf/Tags.h"
 
 #include <algorithm>
@@ -28,6 +27,7 @@ void ReadHeader(const Section& section, DrawingHeader& header)
 {
     std::vector<DxfTag> tags;
     ParseTags(section.head.text, section.head.line, tags);
+    std::erase_if(tags, [](const DxfTag& tag) { return tag.code == 0; });
     const auto nextVariable = [&](auto from) { return std::ranges::find(from, tags.end(), 9, &DxfTag::code); };
     for (auto first = nextVariable(tags.begin()); first != tags.end();) {
         const auto last = nextVariable(first + 1);
@@ -58,20 +58,14 @@ DxfVersion VersionOf(const DrawingHeader& header, bool hasSubclasses)
     throw Fault{0, Format(L"不支持 DXF 版本 %s，请另存为 R2018 或更早的版本", name->text())};
 }
 
-CString CodePageOf(const DrawingHeader& header)
-{
-    const ResBuf* name = header.find(kCodePage);
-    return name && FileEncoding::Named(name->text()) ? name->text() : CString(kDefaultCodePage);
-}
-
-void WriteHeader(const DatabaseState& state, DxfOutFiler& out)
+void WriteHeader(const DatabaseState& state, const CString& codePage, DxfOutFiler& out)
 {
     // The version and the code page say how to read the rest, so they come first.
     WriteVariable(out, kVersion, {{1, Format(L"AC%d", static_cast<int>(out.version()))}});
     DrawingHeader header = state.header;
     if (const ResBuf* maintenance = header.find(L"$ACADMAINTVER"))
         WriteVariable(out, L"$ACADMAINTVER", {*maintenance});
-    WriteVariable(out, kCodePage, {{3, CodePageOf(header)}});
+    WriteVariable(out, kCodePage, {{3, codePage}});
 
     header.set(L"$HANDSEED", {{5, HandleToText(state.nextHandle)}});
     if (out.version() == DxfVersion::R12)

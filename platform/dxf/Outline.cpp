@@ -45,7 +45,7 @@ std::string ToUtf8(std::string bytes, Repairs& repairs)
         return bytes;
     auto encoding = FileEncoding::Named(HeaderValue(bytes, "$DWGCODEPAGE"));
     const bool shouldBeUtf8 = HeaderValue(bytes, "$ACADVER").Mid(2).ToInt() >= static_cast<int>(DxfVersion::R2007);
-    if ((shouldBeUtf8 || !encoding) && IsUtf8(bytes))
+    if ((shouldBeUtf8 || !encoding) && IsUtf8Text(bytes))
         return bytes;
     if (shouldBeUtf8)
         repairs.note(0, L"有些文字不是 UTF-8，已按图形的代码页读取");
@@ -82,7 +82,7 @@ private:
     void takeField()
     {
         if (!m_record)
-            throw Fault{m_scanner.line(), Format(L"组码 %d 不在任何一段之内", m_scanner.code())};
+            reopenHeader();
         const int code = m_scanner.code();
         if (code == 5 || code == 105) {
             const AcDbHandle handle = DxfTag{.raw = m_scanner.value()}.handle();
@@ -93,6 +93,16 @@ private:
         } else if (code == 2 && m_section->name.empty() && m_record == &m_section->head) {
             m_section->name = Trimmed(m_scanner.value());
         }
+    }
+
+    // Some programs end the header and then go on with its variables. Nothing else may stand outside a section.
+    void reopenHeader()
+    {
+        if (m_scanner.code() != 9 || m_outline.sections.empty() || m_outline.sections.back().name != "HEADER")
+            throw Fault{m_scanner.line(), Format(L"组码 %d 不在任何一段之内", m_scanner.code())};
+        m_repairs.note(m_scanner.line(), L"HEADER 段中有多余的 ENDSEC，已略去");
+        m_section = &m_outline.sections.back();
+        m_record = &m_section->head;
     }
 
     void endRecord()

@@ -21,10 +21,11 @@ ResBufList TakeCarriedFields(AcDbObject& object)
     ResBufList& all = ObjectAccess::extras(object).xdata;
     const auto first = all.begin() + (ours.data() - all.data());
     const auto last = first + std::ssize(ours);
-    ResBufList fields(std::move_iterator(first + kNameItems), std::move_iterator(last));
-    all.erase(first, last);
-    all.shrink_to_fit();
-    return fields;
+    ResBufList others(all.begin(), first);
+    others.insert(others.end(), last, all.end());
+    all.erase(last, all.end());
+    all.erase(all.begin(), first + kNameItems);
+    return std::exchange(all, std::move(others));
 }
 
 // All but the unknown tags of the carrier's own kind, since the next carrier may be of another.

@@ -5,6 +5,7 @@
 #include "platform/database/RasterImageDef.h"
 #include "platform/database/SymbolRecords.h"
 #include "platform/dxf/Carrier.h"
+#include "platform/dxf/FileEncoding.h"
 #include "platform/dxf/RecordWriter.h"
 
 #include <algorithm>
@@ -166,6 +167,26 @@ void GiveFollowersHandles(AcDbDatabase& database, DxfVersion version)
 }
 
 } // namespace
+
+CString CodePageFor(const AcDbDatabase& database, DxfVersion version)
+{
+    const ResBuf* own = database.headerVariable(L"$DWGCODEPAGE");
+    const auto encoding = own ? FileEncoding::Named(own->text()) : nullptr;
+    if (!encoding)
+        return kDefaultCodePage;
+    bool needsEscapes = false;
+    if (database.state().origin.isPlainAscii) {
+        RecordWriter trial(database, version);
+        ForEachChanged(database.state(), version, [&](const AcDbObject& object) {
+            if (needsEscapes || object.isExactly<TableHead>())
+                return;
+            trial.clear();
+            trial.write(object);
+            needsEscapes = !IsAscii(trial.written()) && encoding->encode(trial.written()).find("\\U+") != std::string::npos;
+        });
+    }
+    return needsEscapes ? CString(kDefaultCodePage) : own->text();
+}
 
 AcDbObjectId EnsureDictionary(AcDbDatabase& database, const CString& name)
 {

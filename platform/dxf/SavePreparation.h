@@ -12,6 +12,10 @@ namespace dxf {
 // hold its contents. `target` is empty when the drawing goes to no file.
 DxfVersion PrepareForSave(AcDbDatabase& database, const std::filesystem::path& target);
 
+// The drawing's own code page. The Chinese one stands in for one that we do not know, and for one that means nothing to
+// the file and cannot hold what was added: some readers stumble over names written as escapes.
+CString CodePageFor(const AcDbDatabase& database, DxfVersion version);
+
 // The dictionary of that name in the named-objects dictionary, which is added when it is missing.
 AcDbObjectId EnsureDictionary(AcDbDatabase& database, const CString& name);
 

@@ -1,44 +1,73 @@
-// Copies drawings for the tests that compare them with another reader: DxfProbe MODE FROM TO [FROM TO ...]
-//   extend   adds a light polyline, which R12 does not have
+// Copies drawings for the tests that compare them with another reader: DxfProbe MODE FROM TO
+//   extend   adds a light polyline, which R12 does not have, on a layer with a Chinese name
 //   rewrite  opens every object for write first, so that each is saved from its fields
 //   insert   saves a new drawing that shows the other as the block "Inserted"
+// DxfProbe survive FILE... does all that, and draws, with files that may be damaged; only a crash is a failure.
 #include "platform/database/BlockReference.h"
 #include "platform/database/DatabaseState.h"
 #include "platform/database/Polyline.h"
 #include "platform/dxf/Dxf.h"
 #include "platform/system/Error.h"
+#include "tests/support/DrawRecorder.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
 
 namespace {
 
-void Copy(std::string_view mode, const char* from, const char* to)
+void ChangeEverything(AcDbDatabase& drawing)
 {
-    auto drawing = ReadDxf(from);
-    if (mode == "rewrite") {
-        for (const AcDbHandle handle : drawing->state().objects.handles())
-            OpenForWrite(drawing->idOfHandle(handle), {.evenIfLocked = true});
-    } else if (mode == "extend") {
-        auto polyline = std::make_unique<AcDbPolyline>();
-        polyline->addVertexAt(0, {0, 0});
-        polyline->addVertexAt(1, {1, 1});
-        drawing->modelSpace().appendAcDbEntity(std::move(polyline));
-    } else if (mode == "insert") {
-        auto target = std::make_unique<AcDbDatabase>();
-        const AcDbObjectId block = target->insert(L"Inserted", *drawing);
-        target->modelSpace().appendAcDbEntity(std::make_unique<AcDbBlockReference>(AcGePoint3d(), block));
-        drawing = std::move(target);
-    }
-    WriteDxf(*drawing, to);
+    for (const AcDbHandle handle : drawing.state().objects.handles())
+        OpenForWrite(drawing.idOfHandle(handle), {.evenIfLocked = true});
+}
+
+void AddPolyline(AcDbDatabase& drawing)
+{
+    auto polyline = std::make_unique<AcDbPolyline>();
+    polyline->addVertexAt(0, {0, 0});
+    polyline->addVertexAt(1, {1, 1});
+    polyline->setLayer(drawing.layerTable().ensure(L"石材"));
+    drawing.modelSpace().appendAcDbEntity(std::move(polyline));
+}
+
+std::unique_ptr<AcDbDatabase> AsBlock(AcDbDatabase& drawing)
+{
+    auto target = std::make_unique<AcDbDatabase>();
+    const AcDbObjectId block = target->insert(L"Inserted", drawing);
+    target->modelSpace().appendAcDbEntity(std::make_unique<AcDbBlockReference>(AcGePoint3d(), block));
+    return target;
+}
+
+void Survive(const char* path)
+try {
+    const auto drawing = ReadDxf(path, [](const CString&) {});
+    drawing->modelSpace().entitiesIn({{0, 0, 0}, {1, 1, 0}});
+    DrawRecorder().drawBlock(drawing->modelSpace().objectId(), {});
+    FormatDxf(*AsBlock(*drawing));
+    ChangeEverything(*drawing);
+    AddPolyline(*drawing);
+    FormatDxf(*drawing);
+} catch (const Error&) {
 }
 
 } // namespace
 
 int main(int count, char** arguments)
 try {
-    for (int i = 2; i + 1 < count; i += 2)
-        Copy(arguments[1], arguments[i], arguments[i + 1]);
+    const std::string_view mode = arguments[1];
+    if (mode == "survive") {
+        std::for_each(arguments + 2, arguments + count, Survive);
+        return 0;
+    }
+    auto drawing = ReadDxf(arguments[2]);
+    if (mode == "rewrite")
+        ChangeEverything(*drawing);
+    else if (mode == "extend")
+        AddPolyline(*drawing);
+    else if (mode == "insert")
+        drawing = AsBlock(*drawing);
+    WriteDxf(*drawing, arguments[3]);
 } catch (const Error& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;

@@ -14,7 +14,8 @@ def describe(entity, with_handles=True):
     collector = TagCollector(dxfversion="AC1032", optional=True)
     entity.export_dxf(collector)
     skipped = {330} if with_handles else POINTER_CODES | {5, 102}
-    return [(tag.code, plain(tag.value)) for tag in collector.tags if tag.code not in skipped]
+    # ezdxf itself is not consistent in which of the two codes it gives a dictionary's entries.
+    return [(350 if tag.code == 360 else tag.code, plain(tag.value)) for tag in collector.tags if tag.code not in skipped]
 
 
 def contents(doc, with_handles=True):

@@ -1,25 +1,32 @@
 """Drawings that pass through the program come out as they went in, in the eyes of a reader that we did not write."""
 import concurrent.futures
+import os
 import pathlib
+import random
 import resource
 import signal
 import subprocess
 import unittest
 
 import ezdxf
-from ezdxf.lldxf.encoding import decode_dxf_unicode
+from ezdxf import recover
 
 from drawings import audit_findings, contents, describe, records, structure_faults
 from program import BUILD, ProgramTest
 
+PROBE = BUILD / "tests" / "DxfProbe"
+# Of each kind of file. Raise it, in a build with sanitizers, for a longer search.
+DAMAGED_COPIES = int(os.environ.get("ORMASET_DAMAGED_COPIES", 300))
 VERSIONS = ["R12", "R2000", "R2004", "R2007", "R2010", "R2013", "R2018"]
 # In GBK the second byte of the first is a backslash, and that of the second a caret.
 AWKWARD = "乗乛"
+STATED_DEFAULTS = {(7, "Standard"), (41, 1.0), (42, 1.0), (43, 1.0), (50, 0.0), (280, 0)}
 
 
 def sample(version):
     """Something of every kind: what we model, and what we only keep."""
-    doc = ezdxf.new(version, setup=["linetypes"])
+    doc = ezdxf.new(version)
+    doc.linetypes.add("DASHED", [0.75, 0.5, -0.25])
     doc.encoding = "gbk"
     doc.appids.add("OTHER")
     doc.layers.add("石材" + AWKWARD, color=3, linetype="DASHED").off()
@@ -46,6 +53,7 @@ def sample(version):
     if version == "R12":
         return doc
 
+    doc.linetypes.add("GAS", 'A,.5,-.2,["GAS",STANDARD,S=.1,U=0.0,X=-0.1,Y=-.05],-.25', length=1)
     space.add_lwpolyline([(0, 0), (600, 0), (600, 300)], close=True, dxfattribs={"lineweight": 35})
     space.add_mtext("第一行\\P" + AWKWARD * 200)
     space.add_leader([(0, 0), (5, 5), (9, 5)])
@@ -58,8 +66,34 @@ def sample(version):
     return doc
 
 
+def damaged(whole, chance):
+    """Mostly in ways that leave the tags well formed, so that the damage gets past the first checks."""
+    lines = whole.split(b"\n")
+    for _ in range(chance.randint(1, 12)):
+        value = chance.randrange(1, len(lines), 2)
+        twins = [i + 1 for i in range(0, len(lines) - 1, 2) if lines[i] == lines[value - 1]]
+        action = chance.randrange(20)
+        if action < 8:
+            lines[value] = lines[chance.choice(twins)]
+        elif action < 14:
+            lines[value] = chance.choice([b"0", b"-1", b"1", b"2000000000", b"1e308", b"-1e308", b"1e-300"])
+        elif action < 17 and len(lines) > 50:
+            del lines[value - 1:value + chance.choice([1, 1, 21])]
+        elif action < 19:
+            twin = chance.choice(twins)
+            lines[twin - 1:twin - 1] = lines[value - 1:value + 21]
+        else:
+            lines[value] = chance.randbytes(3) + lines[value][chance.randrange(len(lines[value]) + 1):]
+    return b"\n".join(lines)
+
+
 def differences(before, after):
-    old, new = ezdxf.readfile(before), ezdxf.readfile(after)
+    new = ezdxf.readfile(after)
+    try:
+        old = ezdxf.readfile(before)
+    except ezdxf.DXFStructureError:
+        # Recovering audits and mends too, so the two are comparable only when both go through it.
+        old, new = (recover.readfile(path)[0] for path in (before, after))
     # Without handles in the file, each reader makes up its own.
     has_handles = old.dxfversion > "AC1009"
     checks = {"version": old.dxfversion == new.dxfversion,
@@ -70,16 +104,16 @@ def differences(before, after):
 
 class RoundTripTest(ProgramTest):
     def assert_same(self, new, old):
-        """Of lists of described entities, naming only the tags that differ."""
+        """Of two lists of described entities. A default may be stated where it was left out."""
         self.assertEqual(len(new), len(old))
-        changes = [(a[0], set(a) - set(b), set(b) - set(a)) for a, b in zip(old, new) if a != b]
-        self.assertFalse(changes)
+        for pair in zip(new, old):
+            self.assertEqual(*([tag for tag in entity if tag not in STATED_DEFAULTS] for entity in pair))
 
     def save_again(self, name="in.dxf", script=(), **options):
         return self.run_script([*script, "SAVEAS out.dxf"], name, **options)
 
     def probe(self, mode):
-        subprocess.run([BUILD / "tests" / "DxfProbe", mode, "in.dxf", "out.dxf"], cwd=self.folder, check=True)
+        subprocess.run([PROBE, mode, "in.dxf", "out.dxf"], cwd=self.folder, check=True)
         return ezdxf.readfile(self.folder / "in.dxf"), ezdxf.readfile(self.folder / "out.dxf")
 
     def test_every_drawing_of_a_real_library(self):
@@ -114,7 +148,7 @@ class RoundTripTest(ProgramTest):
                 self.assertEqual(structure_faults(self.folder / "out.dxf"), [])
                 self.assert_same(self.essence(new.modelspace()), self.essence(old.modelspace()))
                 for table in ("layers", "linetypes", "views", "viewports", "objects"):
-                    self.assert_same(self.essence(getattr(new, table)), self.essence(getattr(old, table)))
+                    self.assert_same(*(self.essence(getattr(doc, table), version != "R12") for doc in (new, old)))
                 self.assertFalse(audit_findings(new) - audit_findings(old))
 
     @staticmethod
@@ -156,11 +190,26 @@ class RoundTripTest(ProgramTest):
         self.assertEqual(structure_faults(self.folder / "out.dxf"), [])
         self.assertFalse(audit_findings(ezdxf.readfile(self.folder / "out.dxf")))
 
-    def test_names_outside_the_code_page_are_escaped(self):
-        ezdxf.new("R2000").saveas(self.folder / "in.dxf")
-        self.save_again(script=["-LAYER", "M", "石材é", ""])
-        names = [layer.dxf.name for layer in ezdxf.readfile(self.folder / "out.dxf").layers]
-        self.assertIn("石材é", map(decode_dxf_unicode, names))
+    def test_chinese_names_in_a_western_drawing(self):
+        for text, code_page, written in (("plain", "gbk", "石材"), ("Maß", "cp1252", "\\U+77F3\\U+6750")):
+            with self.subTest(text):
+                doc = ezdxf.new("R2000")
+                doc.modelspace().add_text(text)
+                doc.saveas(self.folder / "in.dxf")
+                _, saved = self.probe("extend")
+                self.assertEqual((saved.encoding, saved.modelspace()[0].dxf.text), (code_page, text))
+                self.assertEqual(saved.modelspace()[1].dxf.layer, written)
+
+    def test_no_damage_crashes_the_reader(self):
+        chance = random.Random(1)
+        names = []
+        for version, form in (("R12", "asc"), ("R2000", "asc"), ("R2018", "asc"), ("R2000", "bin")):
+            sample(version).saveas(self.folder / "whole.dxf", fmt=form)
+            whole = (self.folder / "whole.dxf").read_bytes()
+            for _ in range(DAMAGED_COPIES):
+                names.append(f"{len(names)}.dxf")
+                (self.folder / names[-1]).write_bytes(damaged(whole, chance))
+        subprocess.run([PROBE, "survive", *names], cwd=self.folder, check=True, timeout=600)
 
     def test_harmless_damage_is_repaired_and_told(self):
         doc = sample("R2000")
@@ -178,9 +227,9 @@ class RoundTripTest(ProgramTest):
             "capitals": whole.replace(b"*Model_Space", b"*MODEL_SPACE"),
             "CR LF": whole.replace(b"\n", b"\r\n"),
         }
-        for name, damaged in cases.items():
+        for name, text in cases.items():
             with self.subTest(name):
-                (self.folder / "in.dxf").write_bytes(damaged)
+                (self.folder / "in.dxf").write_bytes(text)
                 self.assertRegex(self.save_again().stderr, r"\A.*in\.dxf:.*\n\Z")
                 self.assertEqual(structure_faults(self.folder / "out.dxf"), [])
                 self.assertEqual(contents(ezdxf.readfile(self.folder / "out.dxf"), False),
