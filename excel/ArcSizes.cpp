@@ -48,9 +48,10 @@ ArcSizes::ArcSizes(const CProductProperty& record, bool isPlate, bool isBent)
 std::optional<ArcSizes> ArcSizes::Apply(CProductProperty& record, const CString& parameterList,
                                         const CExcelSheetSet& block)
 {
-    const bool isPlate = IsRegularArcShape(record.ShapeType) || record.ShapeType == kShapeIrregularArcPlate ||
-                         record.KindName == kKindArcPlate;
     const bool isBent = record.ShapeType == kShapeBentMoulding || record.KindName == kKindBentMoulding;
+    // A plate of any kind that was numbered by its arc dimension has its chord for a length and its radius for a width.
+    const bool isPlate = IsRegularArcShape(record.ShapeType) || record.ShapeType == kShapeIrregularArcPlate ||
+                         record.KindName == kKindArcPlate || (!isBent && record.ArcLength > 0 && record.ArcHeight > 0);
     if (!(isPlate || (isBent && !parameterList.IsEmpty())) || !HasArcMeasurements(record))
         return std::nullopt;
 

@@ -135,10 +135,19 @@ Sheet& Book::addSheetAfter(const Sheet& previous)
     return **m_sheets.insert(place, std::make_unique<Sheet>(entry, part.target, empty, m_strings, m_styles.size()));
 }
 
-void Book::rewriteNames(const FormulaRewrite& rewrite)
+void Book::rewriteNamesAndCharts(const FormulaRewrite& rewrite)
 {
     for (const pugi::xml_node name : m_root.child("definedNames"))
         name.text() = rewrite(name.child_value()).c_str();
+    const auto rewriteSeries = [&](pugi::xml_node chart) {
+        for (const pugi::xpath_node& series : chart.select_nodes("//f"))
+            series.node().text() = rewrite(series.node().child_value()).c_str();
+    };
+    for (const auto& sheet : m_sheets)
+        for (const Package::Relationship& part :
+             m_package.relationships(m_package.related(sheet->partName(), "drawing")))
+            if (part.kind == "chart")
+                m_package.edit(part.target, "chartSpace", rewriteSeries);
 }
 
 void Book::rename(Sheet& sheet, const CString& wanted)
@@ -149,7 +158,7 @@ void Book::rename(Sheet& sheet, const CString& wanted)
         return;
     EnsureAttribute(sheet.entry(), "name") = to.Utf8().c_str();
     const FormulaRewrite follow = [&](std::string_view formula) { return WithSheetRenamed(formula, from, to); };
-    rewriteNames(follow);
+    rewriteNamesAndCharts(follow);
     for (const auto& each : m_sheets)
         each->rewriteFormulas(follow);
 }
@@ -187,7 +196,7 @@ void Book::deleteRows(Sheet& sheet, RowGap gap)
     };
     sheet.deleteRows(gap);
     movePictures(sheet, gap);
-    rewriteNames(follow(false));
+    rewriteNamesAndCharts(follow(false));
     for (const auto& each : m_sheets)
         each->rewriteFormulas(follow(each.get() == &sheet));
 }

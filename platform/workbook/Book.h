@@ -35,7 +35,7 @@ private:
     std::string requiredPart(const std::string& kind);
     void readSheets();
     CString freeSheetName(const CString& wanted, pugi::xml_node entry) const;
-    void rewriteNames(const FormulaRewrite& rewrite);
+    void rewriteNamesAndCharts(const FormulaRewrite& rewrite);
     void movePictures(const Sheet& sheet, RowGap gap);
 
     Package m_package;

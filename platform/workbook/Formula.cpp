@@ -164,9 +164,9 @@ std::string WithReferencesChanged(std::string_view formula, Change change)
     return changed;
 }
 
-bool Names(const Reference& reference, const CString& sheet)
+bool Names(const std::string& sheetPrefix, const CString& sheet)
 {
-    const CString prefix = CString::FromUtf8(reference.prefix);
+    const CString prefix = CString::FromUtf8(sheetPrefix);
     return prefix.EqualsNoCase(sheet + L'!') || prefix.EqualsNoCase(CString::FromUtf8(SheetPrefix(sheet)));
 }
 
@@ -252,7 +252,7 @@ std::string Translated(std::string_view formula, int rows, int columns)
 std::string WithoutRows(std::string_view formula, RowGap gap, const CString& sheet, bool isOnSheet)
 {
     return WithReferencesChanged(formula, [&](Reference& reference) {
-        if (!reference.first.row || !(reference.prefix.empty() ? isOnSheet : Names(reference, sheet)))
+        if (!reference.first.row || !(reference.prefix.empty() ? isOnSheet : Names(reference.prefix, sheet)))
             return;
         Corner& last = reference.last ? *reference.last : reference.first;
         if (const auto rows = gap.remainder(*reference.first.row, *last.row)) {
@@ -266,10 +266,14 @@ std::string WithoutRows(std::string_view formula, RowGap gap, const CString& she
 
 std::string WithSheetRenamed(std::string_view formula, const CString& from, const CString& to)
 {
-    return WithReferencesChanged(formula, [&](Reference& reference) {
-        if (!reference.prefix.empty() && Names(reference, from))
-            reference.prefix = SheetPrefix(to);
-    });
+    std::string renamed;
+    while (!formula.empty()) {
+        std::string token(TakeToken(formula));
+        if (Take(formula, '!') && Names(token += '!', from) && !renamed.ends_with(']'))
+            token = SheetPrefix(to);
+        renamed += token;
+    }
+    return renamed;
 }
 
 std::string SheetPrefix(const CString& name)

@@ -9,7 +9,7 @@ protected:
 
     std::string Row(const std::string& titles, const char* range, const std::string& settings = {})
     {
-        Configure(settings + Block(1, "ShapeType=0|1|2|4|5|7|8\nProcTitle=" + titles));
+        Configure(settings + Block(1, "ShapeType=0|1|2|4|5|7|8|23\nProcTitle=" + titles));
         WriteBill();
         return Cells(range);
     }
@@ -103,13 +103,18 @@ TEST_F(ProductRow, ArcFormulasNameOnlyCellsThatHoldTheirParameter)
     }
 }
 
-TEST_F(ProductRow, AnArcNeverGetsAnErrorOrSizesOfZero)
+TEST_F(ProductRow, UnusualArcsGetTheirTrueSizesAndArea)
 {
     const auto row = [&] { return Row("L|W|H|number|Area", "A2:E2", "ArcBlkParam=R+ChordLength+ArcHeight"); };
     CProductProperty& halfCircle = Arc(L"弧板", 0);
     halfCircle.ChordLength = 2000.8;
     halfCircle.ArcLength = 3143;
     EXPECT_EQ(row(), "1000|2001|900|1|=ROUND(3143*C2/1000000,3)*D2");
+
+    Arc(L"异形弧板", 0);
+    EXPECT_EQ(row(), "1000|765|900|1|=ROUND(786*C2/1000000,3)*D2");
+    Arc(L"锥形弧板", 0);
+    EXPECT_EQ(row(), "1000|765|900|1|=ROUND(2*A2*ASIN(B2/(2*A2))*C2/1000000,3)*D2");
 
     m_products.removeAll();
     Product(L"A1", L"弧板");

@@ -9,7 +9,9 @@ import subprocess
 import unittest
 import zipfile
 
+import ezdxf
 import openpyxl
+import openpyxl.chart
 import openpyxl.drawing.image
 import PIL.Image
 
@@ -135,6 +137,26 @@ class Bills(ProgramTest):
         self.assertEqual((len(rows), total[6], total[9]), (len(LABELS), "本单合计：", PIECES))
         self.assertAlmostEqual(total[10], AREA, delta=each_piece)
 
+    def test_a_facade_goes_from_its_outlines_to_a_bill_and_an_order(self):
+        drawing = ezdxf.new(setup=True)
+        space = drawing.modelspace()
+        for left in (0, 1000, 2000, 3000):
+            space.add_lwpolyline([(left, 0), (left + 750, 0), (left + 750, 400), (left, 400)], close=True)
+        for start, end, linetype in (((2000, 10), (2750, 10), "DASHED"), ((2000, 390), (2750, 390), "DASHED"),
+                                     ((3010, 0), (3010, 400), "CENTER")):
+            space.add_line(start, end, dxfattribs={"linetype": linetype, "layer": "产品工艺"})
+        drawing.saveas(self.folder / "east.dxf")
+        path = self.written(self.run_script([
+            "LabelSet Position=东立面 CodePrefix=A CodeIndex=1 ItemNM=平板 MaterialNM=白麻 SurfaceNM=光面 Thickness=25",
+            "AILabel", *SELECT, "@enter", "EXCEL PrdCode=SC001", *SELECT], "east.dxf"))
+
+        rows = [row[:8] + row[10:11] for row in openpyxl.load_workbook(path).active.values if row[0] == "东立面"]
+        self.assertEqual(rows, [("东立面", code, "平板", "白麻", "光面", 750, 400, 25, count)
+                                for code, count in (("A1~2", 2), ("A3", 1), ("A4", 1))])
+        self.assertEqual(self.orders("SELECT PrdCode, SerialNO, CADItemID, ItemNM, Qty, UOM, SideFormulaNM, "
+                                     "SideGraphicID FROM CADRouting"),
+                         [("SC001", 1, 2, "磨光边", 1.5, "M", "两长", 3), ("SC001", 2, 3, "倒角", 0.4, "M", "一宽", 4)])
+
     def test_the_printed_bill_shows_every_code_and_has_its_header_on_every_page(self):
         path = self.written(self.bill())
         (pdf,) = convert([path], self.folder / "printed", "pdf")
@@ -155,6 +177,9 @@ class Bills(ProgramTest):
         design.active["C1"].font = openpyxl.styles.Font(name=font, size=22)
         design.active.add_image(openpyxl.drawing.image.Image(logo), "A50")
         design.create_sheet("封面")["A1"] = "=Sheet!C1"
+        chart = openpyxl.chart.BarChart()
+        chart.add_data("Sheet!K60:K70")
+        design["封面"].add_chart(chart)
         design.save(self.folder / "own.xlsx")
         for kind, name in (("xlsx", "own.xlt"), ("xls", "own.xls")):
             with self.subTest(kind):
@@ -165,6 +190,7 @@ class Bills(ProgramTest):
                 title = book["生产单"]["C1"]
                 self.assertEqual((title.value, title.font.name, title.font.size), ("某某石业", font, 22))
                 self.assertEqual(book["封面"]["A1"].value, "='生产单'!C1")
+                self.assertEqual(book["封面"]._charts[0].series[0].val.numRef.f, "'生产单'!$K$29:$K$39")
                 (logo,) = book["生产单"]._images
                 self.assertLess(logo.anchor._from.row, 30, "it moves up with its row")
                 self.assertEqual(PIL.Image.open(logo.ref).convert("RGB").getpixel((5, 5)), (0, 0, 128))

@@ -40,6 +40,12 @@ TEST(Formula, FollowsDeletedRows)
     EXPECT_EQ(WithoutRows("A10+Bill!A10", {5, 7}, L"Bill", false), "A10+Bill!A7");
 }
 
+TEST(Formula, FollowsARenamedSheet)
+{
+    EXPECT_EQ(WithSheetRenamed("old!A1+'Old'!#REF!+Old!rate+[1]Old!A1+Older!A1&\"Old!A1\"", L"Old", L"新"),
+              "'新'!A1+'新'!#REF!+'新'!rate+[1]Old!A1+Older!A1&\"Old!A1\"");
+}
+
 TEST(Formula, RefusesWhatASpreadsheetWouldCallDamage)
 {
     for (const char* sound : {"1", "-A1", "IF(A1=\")\",1,2)", "'it''s'!A1"})
