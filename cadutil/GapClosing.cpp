@@ -122,7 +122,7 @@ private:
             if (!own.IsLine() && touched == std::end(kEnds))
                 continue;
             const double gap = other.curve.getClosestPointTo(point).value_or(point).distanceTo(point);
-            if (!(gap > 0 && gap < kWidestGap))
+            if (!(gap > kTouchTolerance && gap < kWidestGap))
                 continue;
             const auto isAtEnd = [&](const AcGePoint3d& crossing) {
                 return crossing.distanceTo(point) < kAlreadyMeets;

@@ -16,6 +16,16 @@ bool IsFreeForm(const CurvePiece& curve)
     return !curve.isLine() && !curve.isArc();
 }
 
+// So far out, rounding is coarser than any tolerance, and a walk would find crossings in the noise at every step.
+bool IsOutOfRange(const CurvePiece& curve)
+{
+    constexpr double kFarthest = 1e11;
+    const auto isFar = [](const AcGePoint3d& point) { return !(point.asVector().length() < kFarthest); };
+    if (curve.nurbs())
+        return std::ranges::any_of(curve.nurbs()->controlPoints(), isFar);
+    return curve.conic() && (isFar(curve.conic()->center) || !(curve.conic()->radius() < kFarthest));
+}
+
 struct Operand {
     const CurvePiece& curve;
     bool extended;
@@ -213,6 +223,9 @@ std::vector<Crossing> IntersectFlat(const Operand& a, const Operand& b, double t
     if (a.curve.isArc() && b.curve.isArc() && a.curve.conic()->center.isEqualTo(b.curve.conic()->center, tolerance))
         return {};
 
+    if (IsOutOfRange(a.curve) || IsOutOfRange(b.curve))
+        return {};
+
     Points points = LikelyPoints(a, b, tolerance);
 
     const bool mayOverlap = IsFreeForm(a.curve) || IsFreeForm(b.curve);
@@ -230,8 +243,8 @@ std::vector<Crossing> IntersectFlat(const Operand& a, const Operand& b, double t
         // Curves that graze stay within the tolerance for a while; that is one meeting.
         const auto isSame = [&](const Crossing& known) {
             const AcGePoint3d between = MidPoint(known.point, crossing->point);
-            return std::max(a.distanceTo(between), b.distanceTo(between)) <= 2 * tolerance &&
-                   known.point.distanceTo(crossing->point) < std::sqrt(tolerance) * 100;
+            return known.point.distanceTo(crossing->point) < std::sqrt(tolerance) * 100 &&
+                   std::max(a.distanceTo(between), b.distanceTo(between)) <= 2 * tolerance;
         };
         if (std::ranges::none_of(crossings, isSame))
             crossings.push_back(*crossing);

@@ -5,8 +5,8 @@
 #include "platform/database/Arc.h"
 #include "platform/database/Line.h"
 #include "platform/database/Polyline.h"
-#include "tests/platform/geometry/Shapes.h"
 #include "tests/support/EditorFixture.h"
+#include "tests/support/SampleCurves.h"
 
 #include <random>
 

@@ -20,6 +20,7 @@ TEST_F(GapClosing, SnapsProbesAndBridges)
         {"too short to count", {Line(3, 0, 13, 0), wall}, 0, {"3,0 13,0", "0,-50 0,50"}},
         {"crossing", {Line(-2, 0, 100, 0), wall}, 0, {"-2,0 100,0", "0,-50 0,50"}},
         {"in line", {Line(0, 50.5, 0, 90), wall}, 0, {"0,50.5 0,90", "0,-50 0,50", "0,50.5 0,50"}},
+        {"rounding is no gap", {Line(0, 50 + 1e-9, 0, 90), wall}, 0, {"0,50 0,90", "0,-50 0,50"}},
         {"arc", {Arc(0, 90), Line(100.005, 0, 200, 0)}, 0, {"arc 359.284 90", "99.005,0 200,0"}},
     };
     for (const auto& test : cases) {

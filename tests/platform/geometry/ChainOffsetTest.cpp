@@ -1,4 +1,4 @@
-#include "tests/platform/geometry/Shapes.h"
+#include "tests/support/SampleCurves.h"
 
 TEST(ChainOffset, MitresCornersAndDropsWhatHasNoRoom)
 {

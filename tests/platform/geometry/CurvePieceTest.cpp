@@ -1,6 +1,6 @@
 #include "platform/geometry/CurvePiece.h"
 
-#include "tests/platform/geometry/Shapes.h"
+#include "tests/support/SampleCurves.h"
 
 namespace {
 

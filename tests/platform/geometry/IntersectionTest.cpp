@@ -1,6 +1,6 @@
 #include "platform/geometry/Intersection.h"
 
-#include "tests/platform/geometry/Shapes.h"
+#include "tests/support/SampleCurves.h"
 
 #include <random>
 

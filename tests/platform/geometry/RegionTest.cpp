@@ -1,5 +1,5 @@
 #include "platform/geometry/Faces.h"
-#include "tests/platform/geometry/Shapes.h"
+#include "tests/support/SampleCurves.h"
 
 using enum BooleanOperation;
 using testing::DoubleNear;

@@ -1,7 +1,7 @@
 // Faces and booleans of random drawings, checked by a library that we did not write.
 #include "platform/geometry/Faces.h"
 #include "platform/system/TempFolder.h"
-#include "tests/platform/geometry/Shapes.h"
+#include "tests/support/SampleCurves.h"
 
 #include <fstream>
 #include <iomanip>
