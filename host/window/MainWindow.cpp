@@ -212,8 +212,10 @@ void MainWindow::run(const QString& line)
 {
     m_panel->commit();
     // The user may be tabbing through the panel.
-    if (!line.startsWith("LabelSet"))
+    if (!line.startsWith("LabelSet")) {
+        activateWindow();
         m_commandLine->setFocus();
+    }
     m_input.atCommandPrompt([this, line] {
         m_commandLine->refresh();
         m_commandLine->echo(FromQt(line));
