@@ -6,6 +6,7 @@
 #include "platform/editor/Document.h"
 #include "platform/editor/Output.h"
 #include "platform/system/Encoding.h"
+#include "workproc/WkProcUtil.h"
 
 #include <cstring>
 
@@ -28,6 +29,13 @@ int Common::PickTextStr(CString& PickStr)
 {
     PickStr.Empty();
     CTextUtil::PickTextStr(PickStr);
+    return 1;
+}
+
+int Common::PickLineStyleStr(CString& PickStr)
+{
+    PickStr.Empty();
+    CWkProcUtil::PickLineStyleStr(PickStr);
     return 1;
 }
 

@@ -22,4 +22,12 @@ void AddDraftingCommands()
     AddCommand(L"AutoDim", OrmasetCmd::AutoDim);
     AddCommand(L"QuickDim", OrmasetCmd::QuickDim);
     AddCommand(L"InsertFrame", InsertFrame);
+    AddCommand(L"DwgCheck", OrmasetCmd::DwgCheck);
+    AddCommand(L"LayerControl", OrmasetCmd::LayerControl);
+    AddCommand(L"Chang2WorkProcLayer", OrmasetCmd::Chang2WorkProcLayer);
+    AddCommand(L"CurveRemoveDup", OrmasetCmd::CurveRemoveDup);
+    AddCommand(L"QuickFilter", OrmasetCmd::QuickFilter);
+    AddCommand(L"CreateWkProcCurve", OrmasetCmd::CreateWkProcCurve);
+    AddCommand(L"ConfigWorkproc", OrmasetCmd::ConfigWorkproc);
+    AddCommand(L"DrawByParam", OrmasetCmd::DrawByParam);
 }

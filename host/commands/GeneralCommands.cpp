@@ -40,6 +40,7 @@ void AddGeneralCommands()
     AddCommand(L"SendCMD", [](CommandKeys& keys) { Common::SendCMD(OnlyKey(keys, L"cmd").GetString()); });
     AddCommand(L"ModifyCADFrame", [](CommandKeys& keys) { Common::ModifyCADFrame(OnlyKey(keys, L"frameName")); });
     AddCommand(L"PickTextStr", [] { PrintPick(Common::PickTextStr); });
+    AddCommand(L"PickLineStyleStr", [] { PrintPick(Common::PickLineStyleStr); });
     AddCommand(L"GetAllTextStyleName", [] { PrintJson(TextUtilCLR::GetAllTextStyleName()); });
     AddCommand(L"GetTextByTK", [] { PrintJson(TKUtilCLR::GetTextByTK()); });
     AddOpenCommand(L"OpenPrdDwg", L"path", &ProductPrdCmd::OpenPrdDwg);
