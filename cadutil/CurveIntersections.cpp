@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <ranges>
 
 namespace {
 
@@ -94,6 +95,12 @@ AcGePoint3dArray CCADUtil::GetCurvesInstrectPts(const AcDbObjectIdArray& ids, in
     const NearbyCurves nearby(curves, kSharedEnd);
 
     AcGePoint3dArray points, crossings;
+    // All the curves at a corner report it. Dropping the repeats that come close together spares most of the thinning.
+    const auto collect = [&](const AcGePoint3d& point) {
+        constexpr int kRecent = 8;
+        if (!unique || std::ranges::count(points | std::views::reverse | std::views::take(kRecent), point) == 0)
+            points.append(point);
+    };
     for (const AcDbCurve* curve : curves) {
         const bool hasCentre = endsAndCentres && (curve->isExactly<AcDbCircle>() || curve->isExactly<AcDbArc>());
         std::vector<SpatialIndex::Key> partners = nearby.Near(*curve);
@@ -108,11 +115,11 @@ AcGePoint3dArray CCADUtil::GetCurvesInstrectPts(const AcDbObjectIdArray& ids, in
             if (curves[j] == curve)
                 continue;
             GetIntersectPoints(curves[j], curve, crossings);
-            points.append(crossings);
+            std::ranges::for_each(crossings, collect);
             if (const auto end = endsAndCentres ? SharedEnd(*curves[j], *curve) : std::nullopt)
-                points.append(*end);
+                collect(*end);
             if (hasCentre)
-                points.append(AcDbCircularCurve::cast(curve)->center());
+                collect(AcDbCircularCurve::cast(curve)->center());
         }
     }
     return unique ? Thinned(points) : points;
