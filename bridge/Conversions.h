@@ -1,13 +1,10 @@
 // Between the host's records and the module's. Only the bridge itself includes this.
 #pragma once
 
-#include "bridge/Dravik.h"
-#include "model/ProductDefine.h"
-
 namespace Tolvex {
 
-// All but the shape type, which only new numbering settings can change.
-inline void CopyDefinition(const Dravik::ProductDefine& from, CProductDefine& to)
+// Either way. All but the shape type, which only new numbering settings can change.
+void CopyDefinition(const auto& from, auto& to)
 {
     to.ID = from.ID;
     to.ItemNM = from.ItemNM;

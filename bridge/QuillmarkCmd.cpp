@@ -1,8 +1,86 @@
 #include "bridge/QuillmarkCmd.h"
 
+#include "bridge/Conversions.h"
 #include "frame/ProductCommand.h"
+#include "model/ProductProperty.h"
+#include "model/Quillmark.h"
+#include "platform/database/Database.h"
+#include "platform/database/Open.h"
+
+#include <algorithm>
+#include <cwchar>
 
 namespace Tolvex {
+
+namespace {
+
+// What the next ModifylLabel changes.
+AcDbObjectIdArray m_STBlockIdArr;
+
+std::optional<CProductProperty> ReadLabelWithId(const CString& number)
+{
+    const auto handle = static_cast<AcDbHandle>(std::wcstoll(number.GetString(), nullptr, 10));
+    const AcDbObjectId id = WorkingDatabase()->idOfHandle(handle);
+    if (!Peek<Quillmark>(id))
+        return std::nullopt;
+    m_STBlockIdArr.append(id);
+    return CProductProperty(id);
+}
+
+// Plain code texts can be selected too, but have no record.
+std::optional<CProductProperty> ReadFirstSelectedLabel()
+{
+    m_STBlockIdArr.clear();
+    CProductCommand::GetModifylLabel(m_STBlockIdArr);
+    const auto first = std::ranges::find_if(m_STBlockIdArr, Peek<Quillmark>);
+    return first == m_STBlockIdArr.end() ? std::nullopt : std::optional(CProductProperty(*first));
+}
+
+// What both records have under the same name and type.
+void CopyLabelMembers(const auto& from, auto& to)
+{
+    to.UsePosition = from.UsePosition;
+    to.CodeAddPrefix = from.CodeAddPrefix;
+    to.CodePrefix = from.CodePrefix;
+    to.CodePostfix = from.CodePostfix;
+    to.TextStyle = from.TextStyle;
+    to.TextHeight = from.TextHeight;
+    to.TextColor = from.TextColor;
+    to.TextRotation = from.TextRotation;
+    to.TextWidthFactor = from.TextWidthFactor;
+    to.TextOblique = from.TextOblique;
+    to.SizeX = from.SizeX;
+    to.SizeY = from.SizeY;
+    to.AddSizeX = from.AddSizeX;
+    to.AddSizeY = from.AddSizeY;
+    to.Rotation = from.Rotation;
+}
+
+void Fill(Dravik::ProductProperty& target, const std::optional<CProductProperty>& label)
+{
+    if (!label)
+        return;
+    CopyLabelMembers(*label, target);
+    target.ProductDefine.emplace(label->ProductDefine.ID);
+    target.CodeIndex = label->CodeIndex;
+    target.LS3 = label->ArcHeight;
+}
+
+void Fill(Dravik::LableSet& target, const std::optional<CProductProperty>& label)
+{
+    if (!label)
+        return;
+    target.Position = label->UsePosition;
+    target.CodePrefix = label->CodePrefix;
+    target.CodeIndex = label->CodeIndex;
+    target.CodePostfix = label->CodePostfix;
+    target.ProductDef.emplace(label->ProductDefine.ID);
+    target.TextStyle = label->TextStyle;
+    target.TextHeight = label->TextHeight;
+    target.TextOblique = label->TextOblique;
+}
+
+} // namespace
 
 void QuillmarkCmd::SingleLabel()
 {
@@ -12,6 +90,73 @@ void QuillmarkCmd::SingleLabel()
 void QuillmarkCmd::AILabel()
 {
     CProductCommand::AILabel();
+}
+
+void QuillmarkCmd::TransLable()
+{
+    CProductCommand::TransLable();
+}
+
+void QuillmarkCmd::DelLabel()
+{
+    CProductCommand::DelLabel();
+}
+
+void QuillmarkCmd::ProductBindLabel()
+{
+    CProductCommand::ProductBindLabel();
+}
+
+void QuillmarkCmd::GetLabelInfo(const CString& id, Dravik::ProductProperty& set)
+{
+    Fill(set, ReadLabelWithId(id));
+}
+
+void QuillmarkCmd::GetLabelSet(const CString& id, Dravik::LableSet& set)
+{
+    Fill(set, ReadLabelWithId(id));
+}
+
+void QuillmarkCmd::GetModifylLabelInfo(Dravik::ProductProperty& productProp)
+{
+    Fill(productProp, ReadFirstSelectedLabel());
+}
+
+void QuillmarkCmd::GetModifylLabelSet(Dravik::LableSet& set)
+{
+    Fill(set, ReadFirstSelectedLabel());
+}
+
+void QuillmarkCmd::ModifylLabel(const Dravik::ProductProperty& productProp)
+{
+    CProductProperty edit;
+    CopyLabelMembers(productProp, edit);
+    if (productProp.ProductDefine)
+        CopyDefinition(*productProp.ProductDefine, edit.ProductDefine);
+    edit.CodeIndex = static_cast<int>(productProp.CodeIndex);
+    edit.H = productProp.LS3;
+    edit.DisplayDirection = static_cast<short>(productProp.DisplayDirection);
+    edit.DisplaySize = static_cast<short>(productProp.DisplaySize);
+    edit.DisplayBox = static_cast<short>(productProp.DisplayBox);
+    edit.DisplayMatAndCount = static_cast<short>(productProp.DisplayMatAndCount);
+    CProductCommand::ModifylLabel(std::exchange(m_STBlockIdArr, {}), &edit);
+}
+
+std::vector<Dravik::ProductDefine> QuillmarkCmd::GetPendingDefinitions() const
+{
+    std::vector<Dravik::ProductDefine> definitions;
+    for (const AcDbObjectId id : m_STBlockIdArr) {
+        if (const auto* label = Peek<Quillmark>(id)) {
+            CopyDefinition(label->ProductDefine, definitions.emplace_back());
+            definitions.back().ShapeType = label->ProductDefine.ShapeType;
+        }
+    }
+    return definitions;
+}
+
+void QuillmarkCmd::ForgetLabels()
+{
+    m_STBlockIdArr.clear();
 }
 
 } // namespace Tolvex

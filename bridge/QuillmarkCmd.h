@@ -15,7 +15,8 @@ public:
     void DelLabel();
     void ProductBindLabel();
 
-    // Each reads the label with that id, and adds it to those that the next ModifylLabel changes.
+    // Each reads the label with that id, and adds it to those that the next ModifylLabel changes. Of its definition
+    // only the ID is read. Any other id is ignored.
     void GetLabelInfo(const CString& id, Dravik::ProductProperty& set);
     void GetLabelSet(const CString& id, Dravik::LableSet& set);
     // Each lets the user select the labels that the next ModifylLabel changes, and reads the first of them.
@@ -23,6 +24,12 @@ public:
     void GetModifylLabelSet(Dravik::LableSet& set);
     // Applies every member that is not "unchanged", and forgets the labels.
     void ModifylLabel(const Dravik::ProductProperty& productProp);
+
+    // For a host that keeps no table of definitions: the whole definition of each label that the next ModifylLabel
+    // changes, in order.
+    std::vector<Dravik::ProductDefine> GetPendingDefinitions() const;
+    // Forgets those labels without changing them.
+    void ForgetLabels();
 };
 
 } // namespace Tolvex

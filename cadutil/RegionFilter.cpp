@@ -1,4 +1,6 @@
 // The faces of a drawing are more than its products: there are slivers, small marks, and frames around several pieces.
+#include "cadutil/RegionFilter.h"
+
 #include "base/Rounding.h"
 #include "cadutil/CADUtil.h"
 #include "platform/database/Region.h"
@@ -39,8 +41,18 @@ bool Encloses(const PlanarRegion& outer, const PlanarRegion& inner)
     return rest && rest->area() < kAreaOutside;
 }
 
-// From the last to the first, so that of two equal regions the earlier stays.
 void DropFrames(RegionList& regions)
+{
+    std::vector<const AcDbRegion*> all;
+    std::ranges::transform(regions, std::back_inserter(all), [](const auto& region) { return region.get(); });
+    for (const std::size_t frame : FindFrames(all))
+        regions[frame].reset();
+    std::erase(regions, nullptr);
+}
+
+} // namespace
+
+std::vector<std::size_t> FindFrames(std::vector<const AcDbRegion*> regions)
 {
     std::vector<SpatialIndex::Entry> centers;
     centers.reserve(regions.size());
@@ -48,18 +60,20 @@ void DropFrames(RegionList& regions)
         if (const AcDbExtents& box = regions[i]->shape().extents(); !box.isEmpty())
             centers.push_back({i, {box.center(), box.center()}});
     const SpatialIndex index(centers);
+
+    std::vector<std::size_t> frames;
     for (std::size_t i = regions.size(); i-- > 0;) {
         const PlanarRegion& shape = regions[i]->shape();
         const auto isEnclosed = [&](std::size_t j) {
             return j != i && regions[j] && Encloses(shape, regions[j]->shape());
         };
-        if (std::ranges::any_of(index.query(shape.extents()), isEnclosed))
-            regions[i].reset();
+        if (std::ranges::any_of(index.query(shape.extents()), isEnclosed)) {
+            frames.push_back(i);
+            regions[i] = nullptr;
+        }
     }
-    std::erase(regions, nullptr);
+    return frames;
 }
-
-} // namespace
 
 void CCADUtil::GetAllRegionsId(RegionList regions, AcDbObjectIdArray& ids, int filter)
 {

@@ -3,7 +3,6 @@
 
 #include "base/LayerNames.h"
 #include "base/Rounding.h"
-#include "base/SysVar.h"
 #include "cadutil/CADUtil.h"
 #include "cadutil/UnlockedLayers.h"
 #include "frame/LayerStateGuard.h"
@@ -16,14 +15,12 @@
 #include "platform/editor/SystemVariables.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
 // Line ends that all but touch are pushed this far through, so that they surely cross.
 constexpr double kOvershoot = 0.5;
 constexpr double kCodeTextReach = 1000;
-constexpr double kSmallestTwist = 0.001;
 
 // Flat, without doubled edges and with small gaps closed. The user's own curves stay as they are.
 AcDbObjectIdArray RepairedCopies(const AcDbObjectIdArray& curves)
@@ -52,8 +49,8 @@ AcGeMatrix3d ReadingFrame(const RegionList& regions, double drawingAngle)
     if (drawingAngle != 0)
         frame = AcGeMatrix3d::rotation(-ToRadians(drawingAngle), AcGeVector3d::kZAxis, ExtentsOf(regions).minPoint()) *
                 frame;
-    if (std::fabs(ViewTwist()) > kSmallestTwist)
-        frame = AcGeMatrix3d::rotation(ViewTwist()) * frame;
+    if (const double twist = NoticeableTwist())
+        frame = AcGeMatrix3d::rotation(twist) * frame;
     return frame;
 }
 
@@ -77,7 +74,7 @@ AcDbObjectIdArray AddInReadingOrder(RegionList regions, const CQuillmarkSet& set
 
 void CQuillmarkCommand::AILabel()
 {
-    if (!HasSettings())
+    if (!HasSettings() || NumberAsArcPlates())
         return;
     NumberingLayer();
     CLayerStateGuard layers;

@@ -1,6 +1,8 @@
 #include "frame/OrmasetApp.h"
 
+#include "frame/ProductBoxCommand.h"
 #include "frame/ProductCommand.h"
+#include "frame/ProductDblClkReactor.h"
 #include "platform/editor/CommandStack.h"
 
 #include <utility>
@@ -16,6 +18,8 @@ AcRx::AppRetCode COrmasetApp::On_kInitAppMsg()
     if (!std::exchange(m_isLoaded, true)) {
         CProductCommand::RegisterEntity();
         CProductCommand::InitUI();
+        AttachDblClkReactor();
+        CProductBoxCommand::RestartBoxNumbers();
     }
     return AcRx::kRetOK;
 }
@@ -26,6 +30,7 @@ AcRx::AppRetCode COrmasetApp::On_kUnloadAppMsg()
         acedRegCmds().removeGroup(kCommandGroup);
         CProductCommand::unRegisterEntity();
         CProductCommand::ReleaseUI();
+        DetachDblClkReactor();
     }
     return AcRx::kRetOK;
 }

@@ -19,11 +19,36 @@ void CProductCommand::AILabel()
     CQuillmarkCommand().AILabel();
 }
 
+void CProductCommand::DelLabel()
+{
+    CQuillmarkCommand().DelLabel();
+}
+
+void CProductCommand::TransLable()
+{
+    CQuillmarkCommand().TransLable();
+}
+
+void CProductCommand::GetModifylLabel(AcDbObjectIdArray& ids)
+{
+    CQuillmarkCommand().GetModifylLabel(ids);
+}
+
+void CProductCommand::ModifylLabel(const AcDbObjectIdArray& ids, const CProductProperty* edit)
+{
+    CQuillmarkCommand().ModifylLabel(ids, edit);
+}
+
+void CProductCommand::ProductBindLabel()
+{
+    CQuillmarkCommand().CreateProductBindLabel();
+}
+
 void CProductCommand::RegisterEntity()
 {
     CProductEntityBase::rxInit();
     Quillmark::rxInit();
-    ProductBindLabel::rxInit();
+    ::ProductBindLabel::rxInit();
     CMultipleDim::rxInit();
     RegisterService(L"Ormaset");
 }
@@ -31,7 +56,7 @@ void CProductCommand::RegisterEntity()
 void CProductCommand::unRegisterEntity()
 {
     UnregisterClass(CMultipleDim::desc());
-    UnregisterClass(ProductBindLabel::desc());
+    UnregisterClass(::ProductBindLabel::desc());
     UnregisterClass(Quillmark::desc());
     UnregisterClass(CProductEntityBase::desc());
 }

@@ -9,6 +9,7 @@
 #include <memory>
 
 class AcDbText;
+class CProductProperty;
 class CQuillmarkSet;
 class Quillmark;
 
@@ -54,6 +55,43 @@ public:
     // In the given order, each measured square to the drawing angle of the settings. The point is not used.
     void CreateProductCodeByReg(const AcDbObjectIdArray& regionIds, const AcGePoint3d& point);
 
+    // ---- Arc plates (ArcPlateNumbering.cpp)
+
+    // A label for each arc-length dimension that the user picks: on the outer arc for side 0, on the inner one for 1.
+    void GetArcByDim(int arcSide, double height);
+
+    // ---- Labels from plain code texts (TextConversion.cpp). Points are in world coordinates.
+
+    // Leaves the world coordinate system current, and the texts that it could not convert selected.
+    void TransLable();
+    // Appends the closed areas around the texts, as new regions, and the texts that cannot be changed or have no place.
+    void GetTextRegions(const AcDbObjectIdArray& texts, AcDbObjectIdArray& regionIds, AcDbObjectIdArray& failed);
+    // Appends a new region for the closed area around each point, and for each island in it.
+    void BoundaryAtPoints(const AcGePoint3dArray& points, AcDbObjectIdArray& regionIds);
+    // Of two or more regions, erases those that are too small or too large for a product, or contain another.
+    void CleanTextRegions(AcDbObjectIdArray& regionIds);
+    // Replaces each text by the label of the region that it lies in. The regions that stay in the array found no text.
+    // No text enters `failed` twice.
+    void MatchTextsToRegions(const AcDbObjectIdArray& texts, int& converted, AcDbObjectIdArray& regionIds,
+                             AcDbObjectIdArray& failed);
+
+    // ---- Changing and deleting labels (LabelEditing.cpp)
+
+    // The hidden outlines stay in the drawing.
+    void DelLabel();
+    // Appends the user's selection, which may hold plain code texts too.
+    void GetModifylLabel(AcDbObjectIdArray& ids);
+    // A member of the record that is -9999, or "-9999", is left as each label has it. Each code is spelled anew.
+    void ModifylLabel(const AcDbObjectIdArray& ids, const CProductProperty* edit);
+
+    // ---- Pieces that are bonded into one product (BoundLabels.cpp)
+
+    void CreateProductBindLabel();
+    // Lets the user place the bound label, and counts the number up. With `adjust`, pieces that lie in a row all get
+    // the largest of their sizes across it. After the null id, nothing has changed.
+    AcDbObjectId DisplayBindStoneText(const AcDbObjectIdArray& members, long& number, const CString& prefix,
+                                      const CString& postfix, int adjust);
+
 private:
     // Tells the user when there are none.
     static bool HasSettings();
@@ -65,6 +103,8 @@ private:
     AcDbObjectId NumberRegion(AcDbRegion& region, double rotation = 0);
     // Gives the number of products.
     int NumberFacesOf(const AcDbObjectIdArray& curves);
+    // Offers numbering by dimensions when the settings describe an arc plate. False when outlines are to be numbered.
+    bool NumberAsArcPlates();
 
     static CQuillmarkSet* m_LabelSet;
     AcDbObjectId m_numberingLayer;

@@ -56,6 +56,13 @@ void SetNumberingSettings(const LableSet& settings)
     g_handedOver = settings;
 }
 
+void SetNumberingDefinition(ProductDefine definition)
+{
+    Tolvex::LabelSet::Instance().SetProductDefine(definition);
+    definition.ShapeType = Tolvex::LabelSet::Instance().Native()->ProductDef.ShapeType;
+    g_handedOver.ProductDef = definition;
+}
+
 Dravik::Fields<LableSet> SettingsFields()
 {
     return kSettingsFields;

@@ -9,6 +9,8 @@ class CommandKeys;
 // As they are now: numbering moves the running number on, and converting texts also changes prefix and postfix.
 Dravik::LableSet NumberingSettings();
 void SetNumberingSettings(const Dravik::LableSet& settings);
+// The shape type stays as it is.
+void SetNumberingDefinition(Dravik::ProductDefine definition);
 
 // The members of the settings besides the definition, and those of the definition.
 Dravik::Fields<Dravik::LableSet> SettingsFields();

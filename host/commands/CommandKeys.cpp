@@ -24,3 +24,10 @@ void CommandKeys::finish() const
         if (std::ranges::none_of(m_known, [&](const CString& key) { return key.EqualsNoCase(given.first); }))
             throw Error(Format(L"未知的参数 \"%s\"。可用的参数: %s", given.first, Join(m_known, L", ")));
 }
+
+CString OnlyKey(CommandKeys& keys, const wchar_t* key)
+{
+    const auto value = keys.take<CString>(key);
+    keys.finish();
+    return value ? *value : keys.require<CString>(key);
+}

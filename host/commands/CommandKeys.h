@@ -56,3 +56,6 @@ private:
     std::vector<std::pair<CString, CString>> m_given;
     CStringArray m_known;
 };
+
+// The value of a command's one key, which must be given.
+CString OnlyKey(CommandKeys& keys, const wchar_t* key);

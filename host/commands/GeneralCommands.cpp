@@ -8,13 +8,6 @@ using namespace Tolvex;
 
 namespace {
 
-CString OnlyKey(CommandKeys& keys, const wchar_t* key)
-{
-    const auto value = keys.take<CString>(key);
-    keys.finish();
-    return value ? *value : keys.require<CString>(key);
-}
-
 void AddOpenCommand(const wchar_t* name, const wchar_t* key, bool (ProductPrdCmd::*open)(const CString&))
 {
     const auto run = [=](CommandKeys& keys) {

@@ -20,12 +20,22 @@ void ChangeSettings(CommandKeys& keys)
     SetNumberingSettings(settings);
 }
 
+void ChangeDefinition(CommandKeys& keys)
+{
+    Dravik::ProductDefine definition = NumberingSettings().ProductDef.value();
+    TakeDefinition(keys, definition);
+    keys.finish();
+    SetNumberingDefinition(definition);
+}
+
 } // namespace
 
 void AddNumberingCommands()
 {
     AddCommand(L"LabelSet", ChangeSettings);
+    AddCommand(L"SetProductDefine", ChangeDefinition);
     AddCommand(L"SingleLabel", [] { Tolvex::QuillmarkCmd().SingleLabel(); });
     AddCommand(L"AILabel", [] { Tolvex::QuillmarkCmd().AILabel(); });
+    AddCommand(L"TransLable", [] { Tolvex::QuillmarkCmd().TransLable(); });
     AddCommand(L"GetCodeIndex", [] { acutPrintf(L"\n%d\n", Tolvex::LabelSet::Instance().GetCodeIndex()); });
 }
