@@ -4,12 +4,26 @@
 #include "frame/ProductCommand.h"
 #include "frame/ProductDblClkReactor.h"
 #include "platform/editor/CommandStack.h"
+#include "slab/SlabAdjustment.h"
 
 #include <utility>
 
 namespace {
 
 constexpr const wchar_t* kCommandGroup = L"QXMB";
+
+struct CommandEntry {
+    const wchar_t* globalName;
+    const wchar_t* localName;
+    void (*handler)();
+};
+
+// The editor keeps the first entry of a name and refuses the others.
+constexpr CommandEntry kCommands[] = {
+    {L"XGDB", L"GDB", AdjustDaBanImages},
+    {L"XGDB", L"GDB", HideDaBanImages},
+    {L"XGDB", L"GDB", ShowAllDaBanImages},
+};
 
 } // namespace
 
@@ -20,6 +34,8 @@ AcRx::AppRetCode COrmasetApp::On_kInitAppMsg()
         CProductCommand::InitUI();
         AttachDblClkReactor();
         CProductBoxCommand::RestartBoxNumbers();
+        for (const auto& [globalName, localName, handler] : kCommands)
+            acedRegCmds().addCommand(kCommandGroup, globalName, localName, ACRX_CMD_MODAL, handler);
     }
     return AcRx::kRetOK;
 }

@@ -24,8 +24,11 @@ AcDbObjectId AddSlabCaption(const CString& text, const AcDbExtents& image)
 
 int LinkDaBanImageText(AcDbObjectId imageId, AcDbObjectId textId, const CDaBanInfo& slab)
 {
-    CXDataUtil::SetDaBanInfo(textId, slab);
-    CXDataUtil::SetDaBanInfo(imageId, slab);
-    CXDataUtil::SeDaBanImgText(imageId, textId);
+    // Users lock the slabs' layer so as not to move them, and a new slab must not be left without its record for that.
+    const auto image = OpenForWrite<AcDbEntity>(imageId, {.evenIfLocked = true});
+    const auto text = OpenForWrite<AcDbEntity>(textId, {.evenIfLocked = true});
+    CXDataUtil::SetDaBanInfo(text.get(), slab);
+    CXDataUtil::SetDaBanInfo(image.get(), slab);
+    CXDataUtil::SeDaBanImgText(image.get(), text.get());
     return 0;
 }

@@ -15,7 +15,8 @@ using ByteSink = std::function<void(std::string_view)>;
 class DrawingWriter {
 public:
     DrawingWriter(const AcDbDatabase& database, DxfVersion version, ByteSink sink)
-        : m_database(database), m_state(database.state()), m_out(database, version), m_sink(std::move(sink)), m_codePage(CodePageFor(database, version))
+        : m_database(database), m_state(database.state()), m_out(database, version), m_sink(std::move(sink)),
+          m_codePage(CodePageFor(database, version))
     {
         if (version < DxfVersion::R2007)
             m_encoding = FileEncoding::Named(m_codePage);
@@ -107,26 +108,12 @@ private:
             write(id.handle());
     }
 
-    // An object goes with its owner. An owner that the file never had is no reason to drop it.
-    bool isOwnerGone(const AcDbObject& object) const
-    {
-        constexpr int kLongestChain = 64;
-        AcDbHandle handle = ObjectAccess::owner(object);
-        for (int i = 0; i < kLongestChain && handle != 0; ++i) {
-            const AcDbObject* owner = m_state.objects.find(handle);
-            if (!owner || owner->isErased())
-                return owner || (handle >= m_state.origin.firstNewHandle && ObjectAccess::source(object).empty());
-            handle = ObjectAccess::owner(*owner);
-        }
-        return false;
-    }
-
     void writeObjects()
     {
         write(m_state.namedObjects);
         for (const AcDbHandle handle : m_state.otherObjects) {
             const AcDbObject* object = m_state.findLive(handle);
-            if (object && handle != m_state.namedObjects && !isOwnerGone(*object))
+            if (object && handle != m_state.namedObjects && !IsOwnerGone(*object))
                 write(handle);
         }
     }

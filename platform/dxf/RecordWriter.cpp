@@ -16,8 +16,11 @@ bool HasDeadLinks(const AcDbObject& object)
     if (const auto* dictionary = AcDbDictionary::cast(&object); dictionary && dictionary->hasDeadEntries())
         return true;
     const ObjectExtras* extras = ObjectAccess::findExtras(object);
-    const auto isErased = [&](AcDbHandle handle) { return object.database()->idOfHandle(handle).isErased(); };
-    return extras && (isErased(extras->links.extensionDictionary) || std::ranges::any_of(extras->links.reactors, isErased));
+    const auto isGone = [&](AcDbHandle handle) {
+        const AcDbObject* linked = object.database()->state().objects.find(handle);
+        return linked && (linked->isErased() || IsOwnerGone(*linked));
+    };
+    return extras && (isGone(extras->links.extensionDictionary) || std::ranges::any_of(extras->links.reactors, isGone));
 }
 
 void RequireFiled(Acad::ErrorStatus status, const AcDbObject& object)
@@ -28,6 +31,20 @@ void RequireFiled(Acad::ErrorStatus status, const AcDbObject& object)
 }
 
 } // namespace
+
+bool IsOwnerGone(const AcDbObject& object)
+{
+    const DatabaseState& state = object.database()->state();
+    constexpr int kLongestChain = 64;
+    AcDbHandle handle = ObjectAccess::owner(object);
+    for (int i = 0; i < kLongestChain && handle != 0; ++i) {
+        const AcDbObject* owner = state.objects.find(handle);
+        if (!owner || owner->isErased())
+            return owner || (handle >= state.origin.firstNewHandle && ObjectAccess::source(object).empty());
+        handle = ObjectAccess::owner(*owner);
+    }
+    return false;
+}
 
 std::wstring_view RecordTypeOf(const AcDbObject& object)
 {
@@ -103,7 +120,7 @@ void RecordWriter::writeHead(const AcDbObject& object)
         writeExtensionDictionary(extras->links.extensionDictionary);
         bool isOpen = false;
         for (const AcDbHandle reactor : extras->links.reactors) {
-            if (!m_state.findLive(reactor))
+            if (const AcDbObject* live = m_state.findLive(reactor); !live || IsOwnerGone(*live))
                 continue;
             if (!std::exchange(isOpen, true))
                 raw(102, "{ACAD_REACTORS");

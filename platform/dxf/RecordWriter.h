@@ -7,6 +7,9 @@
 
 namespace dxf {
 
+// An object goes with its owner. An owner that the file never had is no reason to drop it.
+bool IsOwnerGone(const AcDbObject& object);
+
 // The type of the record that an object is written as, unless it has a carrier.
 std::wstring_view RecordTypeOf(const AcDbObject& object);
 // Whether the object's own tags can be written in this version.

@@ -46,6 +46,7 @@ public:
     // Made when it is missing. The reference holds until the next cell of its row is made.
     Cell& at(CellAddress address);
     int styleAt(CellAddress address) const;
+    void takeColumnStylesOf(const CellGrid& other) { m_columnStyles = other.m_columnStyles; }
 
     // A value in a cell that a merged area hides takes the area apart.
     void set(CellAddress address, Content content);

@@ -117,6 +117,19 @@ void Sheet::setColumnWidth(int column, double width)
     EnsureAttribute(run, "customWidth") = 1;
 }
 
+void Sheet::takeLayoutOf(const Sheet& other)
+{
+    m_root.remove_children();
+    for (const char* name :
+         {"sheetPr", "sheetViews", "sheetFormatPr", "cols", "printOptions", "pageMargins", "pageSetup", "headerFooter"})
+        m_root.append_copy(other.m_root.child(name));
+    // These belong to the one sheet, or lean on its namespaces and relationships.
+    for (const pugi::xpath_node& own :
+         m_root.select_nodes("*//@*[contains(name(), ':')] | //@tabSelected | //@codeName"))
+        own.parent().remove_attribute(own.attribute());
+    m_grid.takeColumnStylesOf(other.m_grid);
+}
+
 void Sheet::rewriteFormulas(const FormulaRewrite& rewrite)
 {
     m_grid.rewriteFormulas(rewrite);

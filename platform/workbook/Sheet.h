@@ -26,6 +26,8 @@ public:
     double defaultRowHeight() const;
     double columnWidth(int column) const;
     void setColumnWidth(int column, double width);
+    // In place of everything around its own grid.
+    void takeLayoutOf(const Sheet& other);
 
     // Those of cells, conditional formats and validations.
     void rewriteFormulas(const FormulaRewrite& rewrite);

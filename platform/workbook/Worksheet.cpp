@@ -209,3 +209,9 @@ void Worksheet::copyTo(const CellRange& range, Worksheet target) const
             to.merge(*area);
     });
 }
+
+void Worksheet::copyLayoutTo(Worksheet target) const
+{
+    if (target.m_sheet != m_sheet)
+        target.m_sheet->takeLayoutOf(*m_sheet);
+}

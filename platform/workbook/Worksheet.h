@@ -68,6 +68,8 @@ public:
     void deleteRows(int first, int last);
     // Values, formulas, looks and merged areas, to the same place on another sheet of the same workbook.
     void copyTo(const CellRange& range, Worksheet target) const;
+    // Gives an empty sheet of the same workbook this one's columns, view and page set-up.
+    void copyLayoutTo(Worksheet target) const;
 
 private:
     friend class Workbook;

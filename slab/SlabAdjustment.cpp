@@ -1,0 +1,65 @@
+#include "slab/SlabAdjustment.h"
+
+#include "cadutil/CADUtil.h"
+#include "platform/editor/Editor.h"
+#include "platform/editor/Output.h"
+#include "platform/editor/Prompts.h"
+#include "slab/ModifyDaBanImgDlg.h"
+#include "slab/SlabImages.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+void Straighten(const AcDbObjectIdArray& slabIds)
+{
+    const auto tilt = acedGetAngle({});
+    if (!tilt)
+        return;
+    for (const AcDbObjectId id : slabIds)
+        if (const auto image = OpenForWrite<AcDbRasterImage>(id))
+            image->setRotation(-*tilt);
+}
+
+// Each picture keeps its proportions, and comes to cover the size.
+void BringToSize(const AcDbObjectIdArray& slabIds, double width, double height)
+{
+    if (width <= 0 && height <= 0)
+        return;
+    for (const AcDbObjectId id : slabIds) {
+        const auto image = OpenForWrite<AcDbRasterImage>(id);
+        if (AcDbExtents box; CCADUtil::GetGeomExtent(image.get(), box))
+            if (const double factor = std::max(height / box.height(), width / box.width()); std::isfinite(factor))
+                image->transformBy(AcGeMatrix3d::scaling(factor, box.minPoint()));
+    }
+}
+
+} // namespace
+
+void AdjustDaBanImages()
+{
+    const AcDbObjectIdArray slabIds = SelectDaBanImages(0);
+    if (slabIds.isEmpty())
+        return acutPrintf(L"\n没有选择大板图片");
+    CModifyDaBanImgDlg dialog;
+    if (dialog.DoModal() != IDOK)
+        return;
+
+    if (dialog.m_Choice == CModifyDaBanImgDlg::kStraighten)
+        Straighten(slabIds);
+    else if (dialog.m_Choice == CModifyDaBanImgDlg::kClip)
+        acedCommandS({L"IMAGECLIP", slabIds.front(), L"N"});
+    else if (dialog.m_Choice == CModifyDaBanImgDlg::kTrueSize)
+        BringToSize(slabIds, dialog.m_Width, dialog.m_Height);
+}
+
+void HideDaBanImages()
+{
+    CCADUtil::DisplayObject(SelectDaBanImages(0), 0);
+}
+
+void ShowAllDaBanImages()
+{
+    CCADUtil::DisplayObject(SelectDaBanImages(1), 1);
+}

@@ -1,0 +1,33 @@
+// Photographs in the drawing. A slab is any raster image on the layer 大板.
+#pragma once
+
+#include "platform/database/RasterImage.h"
+#include "platform/geometry/SpatialIndex.h"
+
+// Whether the current drawing has a file, from whose folder the paths of its pictures can start.
+bool IsDrawingSaved();
+
+// All the slabs of the drawing, or else those that the user selects.
+AcDbObjectIdArray SelectDaBanImages(int whole);
+
+// A definition that has the key already is used as it is, whatever its file. A failure is printed.
+Acad::ErrorStatus GetOrCreateImageDef(AcDbObjectId& definition, const CString& key, const CString& path);
+Acad::ErrorStatus AttachImageDefReactor(AcDbObjectId& reactor, AcDbObjectId definition, AcDbObjectId imageId);
+
+// A copy of the image, without its XData and not in the drawing, clipped to the whole pixels nearest to the polygon.
+// Null for what is no image, and for a polygon that encloses nothing.
+std::unique_ptr<AcDbEntity> TrimRasterImage(const AcDbEntity* image, const AcGePoint2dArray& polygon);
+
+// Finds the slabs that something lies on, by bounding boxes alone.
+class SlabFinder {
+public:
+    explicit SlabFinder(const AcDbObjectIdArray& imageIds);
+
+    // The positions in that array, rising, of the images whose extents hold the whole box, or the whole entity.
+    std::vector<int> SlabsUnder(const AcDbExtents& box) const;
+    std::vector<int> SlabsUnder(const AcDbEntity* entity) const;
+
+private:
+    std::vector<SpatialIndex::Entry> m_slabs;
+    SpatialIndex m_index;
+};
