@@ -7,6 +7,7 @@
 #include "platform/editor/Document.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 namespace {
 
@@ -34,6 +35,8 @@ void Drafting(benchmark::State& state, void (*command)(), const char* answers)
     for (auto _ : state) {
         state.PauseTiming();
         DrawWall(static_cast<int>(state.range(0)));
+        // Both sizes pay for fresh memory, as a command that runs once does. Otherwise only the small one reuses it.
+        malloc_trim(0);
         state.ResumeTiming();
         RunQuietly(command, answers);
     }

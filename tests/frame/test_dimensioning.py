@@ -37,6 +37,8 @@ class DimensioningTest(ProgramTest):
             with self.subTest(name):
                 drawing = ezdxf.new("R2000" if name == "L" else "R2018")
                 drawing.modelspace().add_lwpolyline(vertices, format="xyb", close=True)
+                # A hatch is never dimensioned.
+                drawing.modelspace().add_hatch().paths.add_polyline_path([(10, 10), (700, 10), (10, 90)])
                 self.assert_dimensions(self.run_on(drawing, ["AutoDim", "ALL", "@enter", "@enter"]), automatic)
                 self.assert_dimensions(self.run_on(drawing, ["QuickDim", "ALL", "@enter", "300,900"]), row)
 

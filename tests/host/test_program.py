@@ -1,8 +1,9 @@
 """The program's command line, exit statuses and data folder."""
 import os
+import subprocess
 import unittest
 
-from program import ProgramTest
+from program import BUILD, ROOT, ProgramTest
 
 
 class CommandLine(ProgramTest):
@@ -34,6 +35,14 @@ class CommandLine(ProgramTest):
 
         self.run_program("--script", "-", input="", env=environment)
         self.assertTrue((home / ".local/share/Morvane/CAD/catalog/WorkProc.csv").exists())
+
+
+class ExampleHost(ProgramTest):
+    def test_it_numbers_the_sample_reads_a_label_and_unloads(self):
+        result = subprocess.run([BUILD / "bin" / "example_host", ROOT / "examples" / "facade.dxf", self.folder],
+                                capture_output=True, encoding="utf-8", timeout=300)
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        self.assertEqual(result.stdout.splitlines()[-2:], ["Numbered 69 products", "东立面 E1: 600 x 900 mm, definition 7"])
 
 
 if __name__ == "__main__":
