@@ -33,20 +33,20 @@ CString SlabNameOf(const CString& path)
 }
 
 // An earlier copy is never replaced: products may have been nested on it. Says whether a copy was made.
-bool CopyIfNew(const std::string& photograph, const fs::path& copy)
+bool CopyIfNew(const fs::path& photograph, const fs::path& copy)
 {
     if (std::error_code ignored; fs::exists(copy, ignored))
         return false;
     MakeFolder(copy.parent_path());
-    WriteFile(copy, photograph);
+    CopyFile(photograph, copy);
     return true;
 }
 
-bool ShowsAnother(AcDbObjectId definitionId, const std::string& photograph)
+// Empty while there is none.
+fs::path FileShownBy(AcDbObjectId definitionId)
 {
     const auto* definition = Peek<AcDbRasterImageDef>(definitionId);
-    const CString shown = definition ? definition->activeFileName() : CString();
-    return !shown.IsEmpty() && ReadFile(ToPath(shown)) != photograph;
+    return definition ? ToPath(definition->activeFileName()) : fs::path();
 }
 
 // Makes the record of a photograph, with the drawing's copy of it and the definition for that.
@@ -57,19 +57,21 @@ Acad::ErrorStatus AdoptPhotograph(const CString& path, CDaBanInfo& slab)
     if (!drawing.has_parent_path() || slab.m_Name.IsEmpty())
         return kPhotographNotCopied;
     slab.m_ImagePath = Format(L"%s/%s.jpg", ToText(drawing.stem()), slab.m_Name);
-    const fs::path copy = drawing.parent_path() / ToPath(slab.m_ImagePath);
+    const fs::path photograph = ToPath(path), copy = drawing.parent_path() / ToPath(slab.m_ImagePath);
 
     try {
-        const std::string photograph = ReadFile(ToPath(path));
         const bool isNewCopy = CopyIfNew(photograph, copy);
         auto status = GetOrCreateImageDef(slab.m_ImageDefId, slab.m_Name, slab.m_ImagePath);
         if (status == Acad::eFileNotFound)
             status = GetOrCreateImageDef(slab.m_ImageDefId, slab.m_Name, ToText(copy));
 
         // A useless copy would keep out a sound photograph of the same name.
-        if (std::error_code ignored; status != Acad::eOk && isNewCopy)
+        std::error_code ignored;
+        if (status != Acad::eOk && isNewCopy)
             fs::remove(copy, ignored);
-        if (ShowsAnother(slab.m_ImageDefId, photograph))
+        const fs::path shown = FileShownBy(slab.m_ImageDefId);
+        const bool showsNewCopy = isNewCopy && fs::equivalent(shown, copy, ignored);
+        if (!showsNewCopy && !shown.empty() && ReadFile(shown) != ReadFile(photograph))
             acutPrintf(L"\n警告: %s 与先前的图片同名但内容不同,仍使用先前的图片\n", path);
         return status;
     } catch (const Error& error) {

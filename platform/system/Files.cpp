@@ -30,6 +30,18 @@ fs::path Resolved(const fs::path& path)
     return error ? path : real;
 }
 
+void ReadInPieces(const fs::path& path, const auto& take)
+{
+    const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rbe"), std::fclose);
+    if (!file)
+        ThrowFileError(L"无法读取文件", path);
+    char buffer[1 << 18];
+    while (const std::size_t count = std::fread(buffer, 1, sizeof buffer, file.get()))
+        take(std::string_view(buffer, count));
+    if (std::ferror(file.get()))
+        ThrowFileError(L"无法读取文件", path);
+}
+
 } // namespace
 
 fs::path ToPath(const CString& text)
@@ -60,17 +72,11 @@ fs::path ShippedFolder()
 
 std::string ReadFile(const fs::path& path)
 {
-    const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rbe"), std::fclose);
-    if (!file)
-        ThrowFileError(L"无法读取文件", path);
     std::string bytes;
-    if (struct stat status{}; fstat(fileno(file.get()), &status) == 0 && S_ISREG(status.st_mode))
-        bytes.reserve(static_cast<std::size_t>(status.st_size));
-    char buffer[1 << 16];
-    while (const std::size_t count = std::fread(buffer, 1, sizeof buffer, file.get()))
-        bytes.append(buffer, count);
-    if (std::ferror(file.get()))
-        ThrowFileError(L"无法读取文件", path);
+    std::error_code unknown;
+    if (const std::uintmax_t size = fs::file_size(path, unknown); !unknown)
+        bytes.reserve(size);
+    ReadInPieces(path, [&bytes](std::string_view piece) { bytes += piece; });
     return bytes;
 }
 
@@ -164,4 +170,11 @@ fs::path WriteNewFile(const fs::path& path, std::string_view bytes)
         if (file.commitIfNew())
             return candidate;
     }
+}
+
+void CopyFile(const fs::path& source, const fs::path& target)
+{
+    SafeFile file(target);
+    ReadInPieces(source, [&file](std::string_view piece) { file.write(piece); });
+    file.commit();
 }

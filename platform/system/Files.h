@@ -46,3 +46,5 @@ private:
 void WriteFile(const std::filesystem::path& path, std::string_view bytes);
 // The same, but no file is replaced: when the path is taken, NAME-2.EXT is written, and so on. Gives the path used.
 std::filesystem::path WriteNewFile(const std::filesystem::path& path, std::string_view bytes);
+// One SafeFile, with the bytes of another file.
+void CopyFile(const std::filesystem::path& source, const std::filesystem::path& target);

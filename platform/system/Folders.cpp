@@ -54,7 +54,7 @@ void InstallDefaultData()
         if (entry.is_directory())
             MakeFolder(copy);
         else if (!HasOwnVersion(copy))
-            WriteFile(copy, ReadFile(entry.path()));
+            CopyFile(entry.path(), copy);
     }
 }
 
