@@ -1,9 +1,10 @@
-// AILabel on a whole facade, and one click of SingleLabel in a large one.
+// AILabel and TransLable on a whole facade, and one click of SingleLabel in a large one.
 #include "bench/QuietEditor.h"
 #include "frame/QuillmarkCommand.h"
 #include "model/QuillmarkSet.h"
 #include "platform/database/Database.h"
 #include "platform/database/Line.h"
+#include "platform/database/Text.h"
 #include "platform/editor/Document.h"
 
 #include <benchmark/benchmark.h>
@@ -32,6 +33,16 @@ void DrawFacade(int panels)
     }
 }
 
+void WriteCodes(int panels)
+{
+    for (int panel = 0; panel < panels; ++panel) {
+        const int course = panel / kColumns;
+        const AcGePoint3d place((panel % kColumns + course % 2 * 0.5 + 0.2) * kWidth, (course + 0.4) * kHeight, 0);
+        CurrentDatabase().modelSpace().appendAcDbEntity(
+            std::make_unique<AcDbText>(place, Format(L"A%d", panel + 1), AcDbObjectId(), 60));
+    }
+}
+
 void Number(void (CQuillmarkCommand::*command)(), const std::string& answers, CQuillmarkSet& settings)
 {
     CQuillmarkCommand::SetQuillmarkSet(&settings);
@@ -47,6 +58,19 @@ void AILabel(benchmark::State& state)
         state.ResumeTiming();
         Number(&CQuillmarkCommand::AILabel, "ALL\n\n\n", settings);
         state.counters["labels"] = settings.CodeIndex - 1;
+    }
+}
+
+void TransLable(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        DrawFacade(static_cast<int>(state.range(0)));
+        WriteCodes(static_cast<int>(state.range(0)));
+        CQuillmarkSet settings;
+        state.ResumeTiming();
+        Number(&CQuillmarkCommand::TransLable, "ALL\n\n", settings);
+        state.counters["failures"] = CurrentDocument().pickfirst.length();
     }
 }
 
@@ -67,4 +91,5 @@ void SingleLabelClick(benchmark::State& state)
 } // namespace
 
 BENCHMARK(AILabel)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(TransLable)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SingleLabelClick)->Iterations(100)->Unit(benchmark::kMillisecond);

@@ -17,40 +17,12 @@ constexpr const char* kDrawingFilter = "DXF 图纸 (*.dxf *.DXF)";
 struct Form {
     QString hint;
     std::vector<KeyField> fields;
-    // Whether every field must be filled in.
-    bool isComplete = true;
 };
-
-Form LabelForm()
-{
-    const auto optional = [](const QStringList& names) { return QStringList(QString()) + names; };
-    return {"只填写要修改的项，确定后再选择编号。",
-            {{"UsePosition", "部位"},
-             {"CodeAddPrefix", "附加前缀"},
-             {"CodePrefix", "前缀"},
-             {"CodeIndex", "序号", Kind::Integer},
-             {"CodePostfix", "后缀"},
-             {"ItemNM", "品种", Kind::Choice, optional(KindNames())},
-             {"MaterialNM", "材料", Kind::Choice, optional(MaterialNames())},
-             {"SurfaceNM", "表面", Kind::Choice, optional(SurfaceNames())},
-             {"Thickness", "厚度", Kind::Integer},
-             {"SizeX", "长度", Kind::Number},
-             {"SizeY", "宽度", Kind::Number},
-             {"AddSizeX", "长度加量", Kind::Number},
-             {"AddSizeY", "宽度加量", Kind::Number},
-             {"Rotation", "旋转角度", Kind::Number},
-             {"TextStyle", "文字样式", Kind::Choice, optional(TextStyleNames())},
-             {"TextHeight", "文字高度", Kind::Number},
-             {"TextColor", "文字颜色", Kind::Integer}},
-            false};
-}
 
 std::optional<Form> FormFor(const QString& name)
 {
     if (name == "EXCEL")
         return Form{"同一单号再次出单，会替换它已保存的明细。", {{"PrdCode", "生产单号"}}};
-    if (name == "ModifylLabel")
-        return LabelForm();
     if (name == "InsertFrame")
         return Form{"图框取自数据文件夹中的 TK。",
                     {{"nFrameStyle", "方向", Kind::NumberedChoice, {"横向", "纵向"}},
@@ -89,7 +61,7 @@ std::optional<QString> AskKeys(QWidget& parent, const QString& title, const Form
     const QList<QLineEdit*> edits = dialog.findChildren<QLineEdit*>();
     const auto checkComplete = [&] {
         const auto isBlank = [](const QLineEdit* edit) { return edit->text().trimmed().isEmpty(); };
-        ok->setEnabled(!form.isComplete || std::ranges::none_of(edits, isBlank));
+        ok->setEnabled(std::ranges::none_of(edits, isBlank));
     };
     for (QLineEdit* edit : edits)
         QObject::connect(edit, &QLineEdit::textChanged, checkComplete);
@@ -140,7 +112,7 @@ const std::vector<Menu>& Menus()
           {"文字转编号", "TransLable"},
           {"粘接编号", "ProductBindLabel"},
           kSeparator,
-          {"修改编号…", "ModifylLabel"},
+          {"修改编号…", "MODIFYLABEL"},
           {"删除编号", "DelLabel"},
           kSeparator,
           {"编箱号", "ProductBoxLabel"},

@@ -48,8 +48,10 @@ void DrawingView::refresh()
     m_prompt = CurrentPrompt();
     m_preview = m_prompt.preview ? Scene(*m_prompt.preview) : Scene();
     m_prompt.preview = nullptr;
-    if (const auto corner = std::exchange(m_endOfDrag, {});
-        corner && m_prompt.rubber == PromptState::Rubber::SelectionBox)
+    // A command that draws a selection box of its own hides the cursor for it.
+    const bool wantsCorner =
+        m_prompt.rubber == PromptState::Rubber::SelectionBox || m_prompt.cursor == PromptState::Cursor::Invisible;
+    if (const auto corner = std::exchange(m_endOfDrag, {}); corner && wantsCorner)
         m_onInput(*corner);
     update();
 }
