@@ -1,24 +1,8 @@
 #include "host/window/KeyForm.h"
 
-#include "cadutil/TextUtil.h"
-#include "host/dravik/Catalogs.h"
-#include "platform/ui/Toolkit.h"
-
 #include <QtWidgets>
 
-namespace {
-
 using Kind = KeyField::Kind;
-
-QStringList Names(const auto& records, auto name)
-{
-    QStringList names;
-    for (const auto& record : records)
-        names << ToQt(std::invoke(name, record));
-    return names;
-}
-
-} // namespace
 
 QString KeyForm::Row::value() const
 {
@@ -98,26 +82,4 @@ QString KeyForm::takeChanges()
         }
     }
     return arguments;
-}
-
-QStringList KindNames()
-{
-    return Names(Dravik::CurrentCatalogs().kinds, &Dravik::v_bas_item_stone::ItemNM);
-}
-
-QStringList MaterialNames()
-{
-    return Names(Dravik::CurrentCatalogs().materials, &Dravik::v_bas_material::MaterialNM);
-}
-
-QStringList SurfaceNames()
-{
-    return Names(Dravik::CurrentCatalogs().surfaces, &Dravik::v_bas_surface::SurfaceNM);
-}
-
-QStringList TextStyleNames()
-{
-    CStringArray styles;
-    CTextUtil::GetAllTextStyleName(styles);
-    return Names(styles, std::identity());
 }

@@ -44,9 +44,3 @@ private:
     std::function<void()> m_onEdited;
     std::vector<Row> m_rows;
 };
-
-// The names in the catalogues, and of the current drawing's text styles.
-QStringList KindNames();
-QStringList MaterialNames();
-QStringList SurfaceNames();
-QStringList TextStyleNames();

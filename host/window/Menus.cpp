@@ -14,6 +14,7 @@ using Kind = KeyField::Kind;
 constexpr MenuItem kSeparator;
 constexpr const char* kDrawingFilter = "DXF 图纸 (*.dxf *.DXF)";
 
+// Every field must be filled in.
 struct Form {
     QString hint;
     std::vector<KeyField> fields;

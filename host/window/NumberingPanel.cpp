@@ -1,7 +1,9 @@
 #include "host/window/NumberingPanel.h"
 
+#include "cadutil/TextUtil.h"
 #include "frame/QuillmarkDlg.h"
 #include "host/NumberingSettings.h"
+#include "host/dravik/Catalogs.h"
 #include "platform/editor/Editor.h"
 #include "platform/ui/Toolkit.h"
 
@@ -13,11 +15,12 @@ using Kind = KeyField::Kind;
 
 constexpr int kLabelCharacters = 4;
 
-QStringList SortModeNames()
+template <class Name = std::identity>
+QStringList Names(const auto& records, Name name = {})
 {
     QStringList names;
-    for (const wchar_t* name : kSortModeNames)
-        names << ToQt(name);
+    for (const auto& record : records)
+        names << ToQt(std::invoke(name, record));
     return names;
 }
 
@@ -40,6 +43,7 @@ NumberingPanel::NumberingPanel(std::function<void(const QString&)> runCommand)
     cardRow->addWidget(new QLabel("下一个编号"));
     cardRow->addWidget(m_nextCode, 1);
 
+    const Dravik::Catalogs& catalogs = Dravik::CurrentCatalogs();
     auto* groups = new QVBoxLayout(m_fields);
     groups->setContentsMargins({});
     addGroup(*groups, "编号",
@@ -47,12 +51,12 @@ NumberingPanel::NumberingPanel(std::function<void(const QString&)> runCommand)
               {"CodePrefix", "前缀"},
               {"CodeIndex", "序号", Kind::Integer},
               {"CodePostfix", "后缀"},
-              {"SortMode", "排版方式", Kind::NumberedChoice, SortModeNames()},
+              {"SortMode", "排版方式", Kind::NumberedChoice, Names(kSortModeNames)},
               {"DwgRotation", "图纸角度", Kind::Number}});
     addGroup(*groups, "产品",
-             {{"ItemNM", "品种", Kind::Choice, KindNames()},
-              {"MaterialNM", "材料", Kind::Choice, MaterialNames()},
-              {"SurfaceNM", "表面", Kind::Choice, SurfaceNames()},
+             {{"ItemNM", "品种", Kind::Choice, Names(catalogs.kinds, &Dravik::v_bas_item_stone::ItemNM)},
+              {"MaterialNM", "材料", Kind::Choice, Names(catalogs.materials, &Dravik::v_bas_material::MaterialNM)},
+              {"SurfaceNM", "表面", Kind::Choice, Names(catalogs.surfaces, &Dravik::v_bas_surface::SurfaceNM)},
               {"Thickness", "厚度", Kind::Integer},
               {"Width", "宽度", Kind::Number}});
     addGroup(*groups, "文字",
@@ -112,7 +116,9 @@ void NumberingPanel::refresh()
         {"TextHeight", number(settings.TextHeight)},
         {"TextOblique", number(settings.TextOblique)},
     };
-    m_form.setChoices("TextStyle", QStringList(QString()) + TextStyleNames());
+    CStringArray styles;
+    CTextUtil::GetAllTextStyleName(styles);
+    m_form.setChoices("TextStyle", QStringList(QString()) + Names(styles));
     for (const auto& [key, value] : values)
         m_form.show(key, ToQt(value));
     m_nextCode->setText(ToQt(Format(L"%s%d%s", settings.CodePrefix, settings.CodeIndex, settings.CodePostfix)));

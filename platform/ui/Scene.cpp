@@ -7,6 +7,19 @@
 
 #include <map>
 
+namespace {
+
+// Pure blue, and the black of a drawing made on white, would be lost on our dark background.
+QRgb Legible(QRgb color)
+{
+    constexpr int kDarkestGray = 48, kLift = 90;
+    const auto lifted = [](int channel) { return std::min(channel + kLift, 255); };
+    return qGray(color) >= kDarkestGray ? color
+                                        : qRgb(lifted(qRed(color)), lifted(qGreen(color)), lifted(qBlue(color)));
+}
+
+} // namespace
+
 class Scene::Recorder : public AcGiWorldDraw {
 public:
     explicit Recorder(Scene& scene) : m_scene(scene) {}
@@ -124,7 +137,8 @@ private:
         const auto isSound = [](const AcGePoint2d& p) { return std::abs(p.x) + std::abs(p.y) < kEdgeOfTheWorld; };
         if (!m_box.isEmpty() && std::all_of(points.begin() + m_first, points.end(), isSound)) {
             const AcGePoint3d &low = m_box.minPoint(), &high = m_box.maxPoint();
-            const QRgb color = traits().isHighlighted ? kHighlight : 0xff000000 | traits().color.rgb();
+            const QRgb own = 0xff000000 | traits().color.rgb();
+            const QRgb color = traits().isHighlighted ? kHighlight : shape == Shape::Fill ? own : Legible(own);
             const auto count = static_cast<std::uint32_t>(points.size() - m_first);
             m_scene.m_items.push_back({low.x, low.y, high.x, high.y, m_first, count, color, detail, shape});
             m_scene.m_extents.addExt(m_box);

@@ -18,6 +18,9 @@ constexpr double kChordError = 0.2;
 
 constexpr int kMostChords = 4096;
 constexpr int kTintAlpha = 70;
+constexpr int kPaleGray = 110;
+constexpr int kShadeAlpha = 170;
+constexpr double kShadeMargin = 0.3;
 
 double Length(QPointF v)
 {
@@ -57,7 +60,8 @@ public:
                 need = need.expandedTo({Length(along), Length(up)});
             }
         }
-        if (!needs.empty())
+        m_hasPictures = !needs.empty();
+        if (m_hasPictures)
             m_owner.m_pictures.prepare(needs);
         for (const Item* item : shown)
             paint(*item, m_highlighted ? Scene::kHighlight : item->color);
@@ -136,12 +140,25 @@ private:
         const auto [origin, along, up] = axes(item);
         const double height = Length(up) / m_ratio;
         if (height >= kSmallestLettering) {
+            if (m_hasPictures && qGray(color) > kPaleGray)
+                shade(origin, along, up);
             m_owner.m_lettering.draw(m_painter, m_scene.string(item), origin, along, up, color);
         } else if (height >= kSmallestTextBar) {
             m_pen.setStyle(Faded(color));
             m_pen.moveTo(origin + up / 2);
             m_pen.lineTo(origin + up / 2 + along);
         }
+    }
+
+    // Pale letters cannot be read on pale stone. Off a picture, the shade is the background's own colour.
+    void shade(QPointF origin, QPointF along, QPointF up)
+    {
+        const QPointF dy = up * kShadeMargin, dx(-dy.y(), dy.x());
+        QColor color(Scene::kBackground);
+        color.setAlpha(kShadeAlpha);
+        fill(QPolygonF(
+                 {origin - dx - dy, origin + along + dx - dy, origin + along + up + dx + dy, origin + up - dx + dy}),
+             color);
     }
 
     void fill(const QPolygonF& polygon, QColor color)
@@ -185,6 +202,7 @@ private:
     const double m_ratio;
     const Viewport m_view;
     const bool m_highlighted;
+    bool m_hasPictures = false;
     QPainter m_painter;
     LinePen m_pen;
 };

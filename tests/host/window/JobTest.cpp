@@ -40,7 +40,8 @@ TEST_F(JobTest, ADraughtsmanOpensNumbersUndoesBillsAndSavesWithMouseAndKeys)
     AddRectangle({1000, 0}, {1735, 600});
     AddRectangle({2000, 0}, {2655, 600});
     CurrentDocument().saveAs(drawing);
-    Database().modelSpace().appendAcDbEntity(Entities()[0]->clone());
+    // Unsaved, so that opening has to ask.
+    AddLine({0, 0}, {100, 100});
 
     const auto numberByWindow = [&] { ChooseFromMenu("AILabel"); };
     const auto drawWindow = [&] { Drag({900, 700}, {2700, -100}); };

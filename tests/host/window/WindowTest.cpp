@@ -2,6 +2,7 @@
 
 #include "frame/QuillmarkDlg.h"
 #include "host/NumberingSettings.h"
+#include "host/window/Menus.h"
 #include "platform/database/Line.h"
 #include "platform/editor/CommandStack.h"
 #include "platform/editor/Document.h"
@@ -63,6 +64,14 @@ private:
 };
 
 } // namespace
+
+TEST_F(WindowTest, NoMenuItemIsMissingForWantOfItsCommand)
+{
+    for (const Menu& menu : Menus()) {
+        for (const MenuItem& item : menu.items)
+            EXPECT_TRUE(!item.command || m_window->findChild<QAction*>(item.command)) << item.text;
+    }
+}
 
 TEST_F(WindowTest, TheWheelZoomsAtThePointerAndTheMiddleButtonPansAndFits)
 {

@@ -8,6 +8,7 @@ from PIL import Image, ImageChops
 from program import ProgramTest
 
 NO_DISPLAY = {name: value for name, value in os.environ.items() if name not in ("DISPLAY", "WAYLAND_DISPLAY")}
+DRAWING_AREA = (0, 70, 1000, 620)
 RED = (255, 0, 0)
 
 
@@ -34,6 +35,14 @@ class ScreenshotTest(ProgramTest):
         self.assertGreater(self.red_pixels("whole.png"), 10000)
         self.assertGreater(self.red_pixels("near.png"), 2 * self.red_pixels("whole.png"))
         self.assertIsNotNone(ImageChops.difference(self.picture("whole.png"), self.picture("asking.png")).getbbox())
+
+    def test_a_screenshot_shows_an_open_dialog_and_what_is_dragged(self):
+        self.run_script(["@screenshot plain.png", "AutoDim", "@screenshot dialog.png", "@esc",
+                         "InsertFrame nFrameStyle=0 nInsertMode=0 bApplyPre=false", "1000,1500", "@screenshot drag.png",
+                         "@esc", "@screenshot after.png"], "in.dxf")
+        plain, dialog, drag, after = (self.picture(f"{name}.png").crop(DRAWING_AREA)
+                                      for name in ("plain", "dialog", "drag", "after"))
+        self.assertEqual([picture == plain for picture in (dialog, drag, after)], [False, False, True])
 
     def test_a_screenshot_that_cannot_be_written_stops_the_script(self):
         self.assertIn("missing/a.png", self.run_script(["@screenshot missing/a.png"], status=1).stderr)
