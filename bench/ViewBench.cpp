@@ -87,7 +87,7 @@ private:
     QImage m_image{1200, 800, QImage::Format_RGB32};
 };
 
-// Panels, and the zoom as a multiple of the whole facade. Labels become readable, and cost most, at about 2.5.
+// Panels, and the zoom as a multiple of the whole facade.
 void Frame(benchmark::State& state)
 {
     AcDbDatabase database;
