@@ -18,7 +18,8 @@ CString AreaText(double area)
 
 CString SectionText(const CProductAreaInfo& kind, const CThicknessInfo& sizes)
 {
-    if (IsMouldingShape(kind.ShapeType))
+    // The section of a bent moulding is seldom known.
+    if (IsMouldingShape(kind.ShapeType) && sizes.Width > 0)
         return Format(L"%.0f×%.0f", sizes.Width, sizes.Thickness);
     if (IsOrnamentBlock(kind.Name, kind.Unit))
         return Format(L"%.0f×%.0f×%.0f", sizes.Length, sizes.Width, sizes.Thickness);

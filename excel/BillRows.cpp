@@ -7,6 +7,7 @@
 #include "platform/system/Error.h"
 #include "workproc/PastedProduct.h"
 
+#include <climits>
 #include <utility>
 
 namespace {
@@ -98,7 +99,7 @@ std::vector<const CProductProperty*> BillRows::Take(const CExcelSheetSet& block)
     std::vector<const CProductProperty*> taken;
     for (Row& row : m_rows) {
         if (row.shapeType && block.ShapeType.contains(*row.shapeType)) {
-            row.isPlaced = true;
+            ++row.timesPlaced;
             taken.push_back(row.record);
         }
     }
@@ -107,11 +108,21 @@ std::vector<const CProductProperty*> BillRows::Take(const CExcelSheetSet& block)
 
 std::vector<const CProductProperty*> BillRows::Unplaced() const
 {
-    std::vector<const CProductProperty*> unplaced;
+    return Placed(0, 0);
+}
+
+std::vector<const CProductProperty*> BillRows::Repeated() const
+{
+    return Placed(2, INT_MAX);
+}
+
+std::vector<const CProductProperty*> BillRows::Placed(int leastTimes, int mostTimes) const
+{
+    std::vector<const CProductProperty*> found;
     for (const Row& row : m_rows)
-        if (!row.isPlaced)
-            unplaced.push_back(row.record);
-    return unplaced;
+        if (row.timesPlaced >= leastTimes && row.timesPlaced <= mostTimes)
+            found.push_back(row.record);
+    return found;
 }
 
 int IsShapeTypeInSheetSet(const CProductProperty& record, const CExcelSheetSet& block)

@@ -15,14 +15,17 @@ public:
     // The block's rows, in order. They count as placed from now on.
     std::vector<const CProductProperty*> Take(const CExcelSheetSet& block);
     std::vector<const CProductProperty*> Unplaced() const;
+    // Those that more than one block has taken.
+    std::vector<const CProductProperty*> Repeated() const;
 
 private:
     struct Row {
         const CProductProperty* record;
         std::optional<int> shapeType;
-        bool isPlaced = false;
+        int timesPlaced = 0;
     };
 
+    std::vector<const CProductProperty*> Placed(int leastTimes, int mostTimes) const;
     void Add(const CProductProperty& record);
     void AddPiece(CProductProperty piece, int count, const CProductProperty& product);
 

@@ -26,7 +26,7 @@ struct WrittenArea {
     int printedColumnCount = 0;
 };
 
-void ReportUnplaced(const std::vector<const CProductProperty*>& rows)
+void ReportMisplaced(const std::vector<const CProductProperty*>& rows, const wchar_t* fault)
 {
     if (rows.empty())
         return;
@@ -37,8 +37,7 @@ void ReportUnplaced(const std::vector<const CProductProperty*>& rows)
         const CString code = CProductProperty(*row).GetDestCodeIndex();
         codes.Add(code.IsEmpty() ? row->PartNO : code);
     }
-    const CString heading =
-        Format(L"有%d件产品不属于任何区块, 没有写入生产单。请检查产品类型和product.ini中的ShapeType。\n编号: ", pieces);
+    const CString heading = Format(L"有%d件产品%s。请检查产品类型和product.ini中的ShapeType。\n编号: ", pieces, fault);
     if (codes.GetSize() > kMostCodesInMessageBox) {
         acutPrintf(L"\n" + heading + Join(codes, L", "));
         codes.resize(kMostCodesInMessageBox);
@@ -70,7 +69,8 @@ WrittenArea WriteBlocks(CProductPropertyPtrList& products, int& billRow, bool wi
     // A narrow last block must not cut columns off the earlier ones.
     if (written.lastRow > 0)
         CurrentBillSheet().setPrintArea({{1, 0}, {written.lastRow, written.printedColumnCount - 1}});
-    ReportUnplaced(rows.Unplaced());
+    ReportMisplaced(rows.Unplaced(), L"不属于任何区块, 没有写入生产单");
+    ReportMisplaced(rows.Repeated(), L"属于多个区块, 在生产单中重复出现");
     return written;
 }
 

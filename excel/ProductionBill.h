@@ -7,7 +7,7 @@ class CIniFile;
 class CProductPropertyPtrList;
 
 // Takes template and layout from the file, and the options from g_ExportSet, which the caller has read from it.
-// Products that fit no block are reported to the user. Throws Error when there is no bill.
+// Products that fit no block, or stand in several, are reported to the user. Throws Error when there is no bill.
 void WriteProductionBill(CProductPropertyPtrList& products, const CIniFile& ini);
 
 // Runs the writing of a bill. An Error on the way is passed on with the words that the bill is incomplete and has not

@@ -45,5 +45,5 @@ void ShowWorkbook(const Workbook& workbook, const CString& title)
     const fs::path folder = g_workbookFolder.empty() ? drawing.parent_path() : g_workbookFolder;
     const CString hint = g_nameHint.IsEmpty() ? ToText(drawing.stem()) : g_nameHint;
     const CString name = hint.IsEmpty() ? title : title + L'-' + hint;
-    ShowWorkbookFile(workbook.saveAsNew(folder.empty() ? fs::current_path() : fs::absolute(folder), name));
+    ShowWorkbookFile(fs::canonical(workbook.saveAsNew(folder.empty() ? fs::current_path() : folder, name)));
 }

@@ -61,13 +61,20 @@ void ChangeLettering(Quillmark& label, const CProductProperty& edit)
         label.setOblique(ToRadians(edit.TextOblique));
 }
 
+// The area follows the sizes, or the bill's summary would disagree with its rows.
 void ChangeSizes(Quillmark& label, const CProductProperty& edit)
 {
+    const auto earlierSizes = std::pair(label.SizeX, label.SizeY);
+    const double earlierHeight = label.ArcHeight;
     Take(label.SizeX, edit.SizeX);
     Take(label.SizeY, edit.SizeY);
     Take(label.AddSizeX, edit.AddSizeX);
     Take(label.AddSizeY, edit.AddSizeY);
     Take(label.ArcHeight, edit.H);
+    if (label.ArcLength > 0 && label.ArcHeight != earlierHeight)
+        label.Qty = label.ValidArea = label.ArcLength * label.ArcHeight / 1e6;
+    else if (label.ArcLength <= 0 && std::pair(label.SizeX, label.SizeY) != earlierSizes)
+        label.Qty = OutlineSize{label.SizeX, label.SizeY}.Area();
 }
 
 void MeasureAtNewAngle(Quillmark& label, const CProductProperty& edit)

@@ -15,9 +15,12 @@
 
 namespace {
 
+// A range of codes is spelled from the part's prefix, so that is all that the code shows before its number.
 CProductCodeSplit CodePartOf(const CProductProperty& product)
 {
-    return {product.PartNO, product.CodeIndex, product.CodePrefix, product.CodePostfix};
+    const bool showsAdded = !product.CodeAddPrefix.IsEmpty() && product.PartNO != product.SpelledCode();
+    return {product.PartNO, product.CodeIndex,
+            showsAdded ? product.CodeAddPrefix + product.CodePrefix : product.CodePrefix, product.CodePostfix};
 }
 
 std::unique_ptr<CProductProperty> RecordOfLabel(const Quillmark& label)

@@ -98,6 +98,15 @@ TEST_F(BillBlocks, ProductsWithoutABlockAreReported)
     EXPECT_THAT(MessageBoxes(), ElementsAre(AllOf(HasSubstr("3件"), HasSubstr("L7, X9"))));
 }
 
+TEST_F(BillBlocks, ProductsInTwoBlocksAreReported)
+{
+    Configure(Block() + Block(2, "ShapeType=0|1"));
+    Product(L"A1");
+    Product(L"L7", L"直线条");
+    WriteBill();
+    EXPECT_THAT(MessageBoxes(), ElementsAre(AllOf(HasSubstr("重复"), testing::EndsWith(": A1"))));
+}
+
 TEST_F(BillBlocks, PageTitlesComeAtTheirPeriodAndWrappedRowsCountTowardsIt)
 {
     Configure("AddTitileEveryPage=1\nEveryPageRowCount=9\nProductUsepositionMaxWordCount=4" + Block());

@@ -62,7 +62,10 @@ class Bills(ProgramTest):
     def setUp(self):
         super().setUp()
         self.data = self.folder / "data"
-        self.run_host(["Label " + " ".join(f"{key}={value}" for key, value in each.items()) for each in LABELS]
+        self.draw(LABELS)
+
+    def draw(self, labels):
+        self.run_host(["Label " + " ".join(f"{key}={value}" for key, value in each.items()) for each in labels]
                       + ["SAVEAS labels.dxf"])
 
     def run_host(self, lines):
@@ -157,6 +160,17 @@ class Bills(ProgramTest):
                                      "SideGraphicID FROM CADRouting"),
                          [("SC001", 1, 2, "磨光边", 1.5, "M", "两长", 3), ("SC001", 2, 3, "倒角", 0.4, "M", "一宽", 4)])
 
+    def test_rows_and_summary_follow_labels_that_were_changed(self):
+        self.draw([label("L", 1, "直线条", 1200, 100), label("L", 2, "直线条", 1200, 100),
+                   label("W", 1, "弯位线条", 800, 100), arc(1, 1000, 0.8, 600)])
+        path = self.written(self.run_script(["ModifylLabel CodeAddPrefix=X SizeX=2000 LS3=900", *SELECT,
+                                             "EXCEL PrdCode=SC001", *SELECT], "labels.dxf"))
+        rows = list(openpyxl.load_workbook(path).active.values)
+        self.assertCountEqual([(row[1], row[5], row[6]) for row in rows if row[0] == "东立面"],
+                              [("XL1~2", 2000, 100), ("XW1", 2000, 100), ("XH1", 800, 900)])
+        self.assertCountEqual([(row[2], row[6], row[11]) for row in rows if isinstance(row[0], int)],
+                              [("直线条", "100×25", 0.4), ("弯位线条", 25, 0.2), ("弧板", 25, 0.72)])
+
     def test_the_printed_bill_shows_every_code_and_has_its_header_on_every_page(self):
         path = self.written(self.bill())
         (pdf,) = convert([path], self.folder / "printed", "pdf")
@@ -222,7 +236,7 @@ class Bills(ProgramTest):
 
     def test_an_order_code_steers_neither_the_file_name_nor_the_database(self):
         orders = ["SC001", "../../x", "x' OR 1=1; --", "SC001"]
-        paths = [self.written(self.bill(order, "--out", "out")) for order in orders]
+        paths = [self.written(self.bill(order, "--out", "./data/../out/")) for order in orders]
         self.assertCountEqual(paths, [os.fspath(path) for path in (self.folder / "out").iterdir()])
         self.assertEqual(dict(self.orders("SELECT PrdCode, sum(Number) FROM ProductPrdDetail GROUP BY PrdCode")),
                          dict.fromkeys(orders, PIECES))

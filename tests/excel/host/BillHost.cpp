@@ -1,5 +1,6 @@
 // The program's host with a few more commands, for tests of what no command of the program reaches: labels with any
 // data, the other area settings, page numbers and the custom bill. Usage: bill_host DATA_FOLDER < SCRIPT
+#include "base/LayerNames.h"
 #include "base/SystemSet.h"
 #include "host/Host.h"
 #include "host/commands/Commands.h"
@@ -44,6 +45,7 @@ void AddLabel(CommandKeys& keys)
     label->ValidArea = label->Qty;
     label->PartNO = Format(L"%s%d", label->CodePrefix, label->CodeIndex);
     label->setTextString(label->PartNO);
+    label->setLayer(WorkingDatabase()->layerTable().ensure(kLabelLayer));
     WorkingDatabase()->modelSpace().appendAcDbEntity(std::move(label));
 }
 
