@@ -4,6 +4,7 @@
 #include "model/QuillmarkSet.h"
 #include "platform/database/Database.h"
 #include "platform/database/Line.h"
+#include "platform/database/Polyline.h"
 #include "platform/database/Text.h"
 #include "platform/editor/Document.h"
 
@@ -43,6 +44,21 @@ void WriteCodes(int panels)
     }
 }
 
+// A drawing frame with notes in its margin. They have numbers in them, so each is tried as a code.
+void FrameWithNotes(int panels)
+{
+    constexpr double kMargin = 5000;
+    const double right = (kColumns + 1) * kWidth + kMargin, top = panels / kColumns * kHeight + kMargin;
+    auto frame = std::make_unique<AcDbPolyline>();
+    for (const AcGePoint2d corner : {AcGePoint2d(-kMargin, -kMargin), {right, -kMargin}, {right, top}, {-kMargin, top}})
+        frame->addVertex(corner);
+    frame->setClosed(true);
+    CurrentDatabase().modelSpace().appendAcDbEntity(std::move(frame));
+    for (int axis = 1; axis <= kColumns; ++axis)
+        CurrentDatabase().modelSpace().appendAcDbEntity(std::make_unique<AcDbText>(
+            AcGePoint3d(axis * kWidth, -kMargin / 2, 0), Format(L"轴%d", axis), AcDbObjectId(), 60));
+}
+
 void Number(void (CQuillmarkCommand::*command)(), const std::string& answers, CQuillmarkSet& settings)
 {
     CQuillmarkCommand::SetQuillmarkSet(&settings);
@@ -67,6 +83,8 @@ void TransLable(benchmark::State& state)
         state.PauseTiming();
         DrawFacade(static_cast<int>(state.range(0)));
         WriteCodes(static_cast<int>(state.range(0)));
+        if (state.range(1))
+            FrameWithNotes(static_cast<int>(state.range(0)));
         CQuillmarkSet settings;
         state.ResumeTiming();
         Number(&CQuillmarkCommand::TransLable, "ALL\n\n", settings);
@@ -91,5 +109,8 @@ void SingleLabelClick(benchmark::State& state)
 } // namespace
 
 BENCHMARK(AILabel)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(TransLable)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(TransLable)
+    ->ArgNames({"texts", "framed"})
+    ->ArgsProduct({{10'000, 100'000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(SingleLabelClick)->Iterations(100)->Unit(benchmark::kMillisecond);

@@ -32,23 +32,38 @@ bool MayBeEnclosed(const AcGePoint3d& point)
     });
 }
 
-// Searches outwards, so that the cost depends on the size of the face and not on that of the drawing.
-std::optional<FaceWithIslands> FindFace(const AcGePoint3d& point, double reach)
+bool LiesBetweenIslands(const AcGePoint3d& point, const FaceWithIslands& frame)
+{
+    const auto isOnIsland = [&](const PlanarRegion& island) { return island.classify(point) != Containment::Outside; };
+    return frame.face.classify(point) == Containment::Inside && std::ranges::none_of(frame.islands, isOnIsland);
+}
+
+// Searches outwards, so that the cost depends on the size of the face and not on that of the drawing. A frame around a
+// whole facade costs as much as the facade, and many notes stand in it, so the wide ones are remembered.
+std::optional<FaceWithIslands> FindFace(const AcGePoint3d& point, double reach, std::vector<FaceWithIslands>& frames)
 {
     std::optional<std::size_t> allCurves;
     AcDbExtents box = AcDbExtents(point, point).padded(reach);
     for (int attempt = 1; reach < kWholeWorld; ++attempt) {
         const std::vector<CurvePiece> curves = CurvesNear(box);
         auto found = FaceAround(curves, point);
-        if (found && box.contains(found->face.extents()))
+        if (found && box.contains(found->face.extents())) {
+            if (attempt > kAttemptsBeforeDoubt && !found->islands.empty())
+                frames.push_back(*found);
             return found;
+        }
         if (found) {
             // The true face is this one, or a part of it that curves outside the box cut off.
             box.addExt(found->face.extents().padded(2 * kJoinTolerance));
             continue;
         }
-        if (attempt == kAttemptsBeforeDoubt && !MayBeEnclosed(point))
-            break;
+        if (attempt == kAttemptsBeforeDoubt) {
+            for (const FaceWithIslands& frame : frames)
+                if (LiesBetweenIslands(point, frame))
+                    return frame;
+            if (!MayBeEnclosed(point))
+                break;
+        }
         const auto passesThrough = [&](const CurvePiece& curve) {
             return curve.projected().paramAt(To3d(To2d(point)), kJoinTolerance).has_value();
         };
@@ -103,7 +118,7 @@ private:
 
     void addFaceAround(const AcGePoint3d& point)
     {
-        auto found = FindFace(point, m_reach);
+        auto found = FindFace(point, m_reach, m_frames);
         if (!found) {
             // A caller that sends thousands of points reports its failures itself.
             if (!CurrentSession().wasToken)
@@ -143,6 +158,7 @@ private:
     bool m_withIslands = true;
     double m_reach = kFirstReach;
     std::vector<PlanarRegion> m_faces;
+    std::vector<FaceWithIslands> m_frames;
     std::set<std::array<double, 6>> m_known;
 };
 

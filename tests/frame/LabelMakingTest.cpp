@@ -132,6 +132,18 @@ TEST_F(TextConversion, AnLShapeStaysBesideItsNeighbourAndAFrameGoesInEitherOrder
     EXPECT_THAT(acedSSGetFirst().ids(), UnorderedElementsAreArray(inFrames));
 }
 
+TEST_F(TextConversion, NotesInADrawingFrameDoNotHideALongPanelInIt)
+{
+    AddRectangle({-20000, -20000}, {30000, 20000});
+    AddRectangle({0, 0}, {12000, 500});
+    AddText(L"轴1", {0, -10000});
+    AddText(L"轴2", {6000, -10000});
+    AddText(L"A1", {6000, 250});
+    RunScript({"TransLable", "ALL", ""});
+    EXPECT_THAT(Products(), ElementsAre("A1 12000x500"));
+    EXPECT_EQ(Entities<AcDbRegion>().size(), 1U);
+}
+
 TEST_F(TextConversion, ALockedCurrentLayerAndAUserCoordinateSystemDoNotGetInTheWay)
 {
     AddRectangle({0, 0}, {600, 300});
