@@ -163,6 +163,7 @@ TEST_F(ArcPlates, AreMeasuredOnTheirOuterOrInnerArc)
     CLayerUtil::OffLayer(kDimensionLayer, true);
     RunScript({"AILabel", "@dialog 774=1 201=600 889", "3100,200", "ALL", "0,1200", "", "AILabel", "@dialog 890",
                "0,1200", ""});
+    RunScript({"AILabel", "@dialog 889", "0,1200", "", "U"});
     SaveAndReopen();
     const auto labels = Entities<Quillmark>();
     ASSERT_EQ(labels.size(), 2U);

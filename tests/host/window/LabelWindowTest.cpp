@@ -108,11 +108,12 @@ TEST_F(LabelWindow, PiecesAreBoundAndASlabIsEdited)
               Fill("229", "18");
               ClickButton("确定");
           }});
+    SaveAndReopen();
     ASSERT_EQ(Entities<ProductBindLabel>().size(), 1U);
     EXPECT_EQ(Entities<ProductBindLabel>()[0]->SizeX, 2000);
     EXPECT_TRUE(Entities<ProductBindLabel>()[0]->alignmentPoint().isEqualTo({1000, 800, 0}, 20));
     CDaBanInfo record;
-    CXDataUtil::GetDaBanInfo(slab, record);
+    CXDataUtil::GetDaBanInfo(Database().idOfHandle(slab.handle()), record);
     EXPECT_EQ(record.m_Thickness, 18);
 }
 
@@ -141,6 +142,7 @@ TEST_F(LabelWindow, TextsAndArcDimensionsBecomeLabels)
               Click({2000, 2300});
           },
           [&] { RightClick(); }});
+    SaveAndReopen();
     const auto labels = Entities<Quillmark>();
     ASSERT_EQ(labels.size(), 5U);
     EXPECT_EQ(std::tuple(labels[3]->PartNO, labels[4]->PartNO, labels[4]->ArcHeight), std::tuple(L"B7", L"B8", 600));
