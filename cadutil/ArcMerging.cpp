@@ -11,6 +11,8 @@ namespace {
 
 constexpr double kSameCircle = 0.01;
 constexpr double kShortestArc = 0.1;
+// The last two arcs of a ring close it but for rounding. As one arc they could not be told from an arc of no length.
+constexpr double kNarrowestOpening = 0.001;
 
 // Counter-clockwise as seen from above, also for a mirrored arc. The end may exceed 2 pi.
 struct Sweep {
@@ -28,8 +30,7 @@ bool IsMirrored(const AcDbArc& arc)
 Sweep SweepOf(const AcDbArc& arc)
 {
     const double from = NormalizeAngle(IsMirrored(arc) ? kPi - arc.endAngle() : arc.startAngle());
-    const double to = NormalizeAngle(IsMirrored(arc) ? kPi - arc.startAngle() : arc.endAngle());
-    return {from, to > from ? to : to + kTwoPi};
+    return {from, from + (arc.endParam() - arc.startParam())};
 }
 
 void SetSweep(AcDbArc& arc, const Sweep& sweep)
@@ -93,7 +94,9 @@ bool MergeInto(const AcDbArc& later, MergeCandidate& candidate, CurveHolding hol
         return false;
     const bool byPointer = holding == CurveHolding::Memory || holding == CurveHolding::OpenPointers;
     const auto merge = FindMerge(later, *earlier, byPointer);
-    AcDbArc* arc = merge && (byPointer || Writable(&later)) ? Writable(earlier) : nullptr;
+    if (!merge || (kTwoPi - merge->sweep.size()) * earlier->radius() < kNarrowestOpening)
+        return false;
+    AcDbArc* arc = byPointer || Writable(&later) ? Writable(earlier) : nullptr;
     if (!arc)
         return false;
 

@@ -12,7 +12,9 @@ OutlineSize OutlineSize::Rounded() const
 
 double OutlineSize::Area() const
 {
-    return RoundHalfUp(length) * RoundHalfUp(width) / 1e6;
+    // A side of 600.5 goes up wherever it is drawn, also where its coordinates make it 600.49999999.
+    constexpr double kNoise = 1e-6;
+    return RoundHalfUp(length + kNoise) * RoundHalfUp(width + kNoise) / 1e6;
 }
 
 OutlineSize MeasureOutline(const AcDbRegion& region, double rotationDegrees)

@@ -158,6 +158,8 @@ private:
             return;
         const auto [ahead, behind] = std::minmax({NormalizeAngle(acutAngle(center, (*ends)[0]) - middleAngle),
                                                   NormalizeAngle(acutAngle(center, (*ends)[1]) - middleAngle)});
+        if (ahead > kPi || behind < kPi)
+            return; // both on one side of the middle: the way round between them is nearly the whole circle
         parallel.from = behind - kTwoPi;
         parallel.to = ahead;
     }

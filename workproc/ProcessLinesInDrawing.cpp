@@ -26,8 +26,7 @@ AcDbObjectIdArray CProductPropertyPtrList::GetBreakWkprocLine(const AcDbObjectId
             cutter.Cut(*curve, pieces);
 
     AcDbObjectIdArray pieceIds;
-    for (auto& piece : pieces)
-        pieceIds.append(CCADUtil::AddToModelSpace(std::move(piece)));
+    CCADUtil::AddAllToModelSpace(std::move(pieces), pieceIds);
     return pieceIds;
 }
 

@@ -146,8 +146,11 @@ void ProcessMeasure::ApplyArcRule()
         return;
     const bool alongInside =
         m_product.RadiusSide == 1 && !g_SystemSet.IsInsideRGetOutsideArcLength && m_product.InnerArcLength >= 0.001;
-    m_result.m_Length = alongInside ? m_product.InnerArcLength : m_product.ArcLength;
-    m_result.m_Straight = 0;
+    // A plate that was numbered by its outline has no arc yet, and its edges are still worked.
+    if (const double arc = alongInside ? m_product.InnerArcLength : m_product.ArcLength; arc > kNoSize) {
+        m_result.m_Length = arc;
+        m_result.m_Straight = 0;
+    }
 }
 
 void ProcessMeasure::Store()

@@ -5,6 +5,7 @@
 #include "cadutil/LayerUtil.h"
 #include "platform/database/BlockTableRecord.h"
 #include "platform/database/Circle.h"
+#include "platform/database/Hatch.h"
 #include "platform/database/Line.h"
 #include "platform/database/Polyline.h"
 #include "platform/database/SymbolRecords.h"
@@ -97,6 +98,21 @@ TEST_F(DrawingHelpers, ProcessCurvesMoveToTheirLayerAndKeepTheirLook)
     EXPECT_EQ(Entity(plain).layer(), L"W1");
     EXPECT_EQ(Entity(hidden).layer(), L"Off");
     EXPECT_EQ(Entity(grey).layer(), kOddColorLayer);
+}
+
+TEST_F(DrawingHelpers, HatchesKeepTheirColourWhetherTheyMoveOrNot)
+{
+    CLayerUtil::CreateLayer(L"Stone", 4);
+    CLayerUtil::CreateLayer(L"Off", 5);
+    CLayerUtil::OffLayer(L"Off", true);
+    const AcDbObjectId shown = Add(std::make_unique<AcDbHatch>(), L"Stone");
+    const AcDbObjectId hidden = Add(std::make_unique<AcDbHatch>(), L"Off");
+
+    CLayerUtil::ModifyHatchLayer();
+
+    EXPECT_EQ(std::pair(Entity(shown).layer(), Entity(shown).colorIndex()), std::pair(CString(kHatchLayer), 4));
+    EXPECT_EQ(std::pair(Entity(hidden).layer(), Entity(hidden).colorIndex()), std::pair(CString(L"Off"), 5));
+    EXPECT_EQ(CLayerUtil::GetLayerColor(Entity(shown).layerId()).colorIndex(), 4);
 }
 
 TEST_F(DrawingHelpers, ANoticeIsAFlaggedZigzagCircle)

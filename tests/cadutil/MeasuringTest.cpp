@@ -1,7 +1,9 @@
 #include "cadutil/CADUtil.h"
 #include "platform/database/Arc.h"
+#include "platform/database/BlockReference.h"
 #include "platform/database/Line.h"
 #include "platform/database/LinearDimension.h"
+#include "platform/database/RadialDimension.h"
 #include "platform/database/Region.h"
 #include "tests/support/EditorFixture.h"
 
@@ -72,4 +74,17 @@ TEST_F(Measuring, ADimensionIsAnchoredOnPointsOrInLineWithThem)
         const AcDbRotatedDimension dimension(c.angle, c.first, c.second);
         EXPECT_EQ(CCADUtil::DimContains(corners, &dimension), c.anchored) << c.angle;
     }
+}
+
+TEST_F(Measuring, ABlockCanBeMeasuredWithoutItsFarRadii)
+{
+    EntityList contents;
+    contents.push_back(std::make_unique<AcDbLine>(AcGePoint3d(0, 0, 0), AcGePoint3d(600, 300, 0)));
+    contents.push_back(std::make_unique<AcDbRadialDimension>(AcGePoint3d(600, 150, 0), AcGePoint3d(9000, 150, 0)));
+    const AcDbBlockReference reference({}, CCADUtil::MakeABlock(nullptr, std::move(contents)));
+    AcDbExtents box;
+    ASSERT_TRUE(CCADUtil::GetBlkRefGeomExtent(&reference, box, 0));
+    EXPECT_GE(box.width(), 9000);
+    CCADUtil::GetBlkRefGeomExtent(&reference, box, 1);
+    EXPECT_EQ(box.width(), 600);
 }

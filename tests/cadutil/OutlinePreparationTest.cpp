@@ -1,5 +1,13 @@
 // The steps around finding faces: flat working copies before, and filtering and ordering after.
+#include "base/PartitionSort.h"
+#include "platform/database/AngularDimension.h"
+#include "platform/database/BlockReference.h"
+#include "platform/database/LinearDimension.h"
+#include "platform/database/MText.h"
+#include "platform/database/RadialDimension.h"
 #include "platform/database/Region.h"
+#include "platform/database/Solid.h"
+#include "platform/database/SymbolRecords.h"
 #include "platform/database/Text.h"
 #include "tests/cadutil/CurveFixture.h"
 
@@ -46,6 +54,32 @@ TEST_F(OutlinePreparation, FlattensWhatIsOffThePlane)
         EXPECT_EQ(Peek<AcDbEntity>(id)->getGeomExtents()->maxPoint().z, 0);
 }
 
+TEST_F(OutlinePreparation, FlattensAnnotationWithoutMovingItSideways)
+{
+    const AcGePoint3d a(0, 0, 0), b(600, 0, 0), c(0, 400, 0);
+    auto paragraph = std::make_unique<AcDbMText>();
+    paragraph->setContents(L"A1");
+    auto frame = std::make_unique<AcDbBlockReference>(b, CCADUtil::MakeABlock(L"TK", InMemory({Line(0, 0, 9, 9)})));
+    frame->attributes().emplace_back().setTextString(L"1");
+    const AcDbObjectIdArray ids{Add(std::move(paragraph)),
+                                Add(std::move(frame)),
+                                Add(std::make_unique<AcDbSolid>(a, b, c)),
+                                Add(std::make_unique<AcDbAlignedDimension>(a, b, c)),
+                                Add(std::make_unique<AcDb3PointAngularDimension>(a, b, c, MidPoint(b, c))),
+                                Add(std::make_unique<AcDbRadialDimension>(a, b, 50)),
+                                Add(std::make_unique<AcDbDiametricDimension>(b, c, 50))};
+    for (const AcDbObjectId id : ids) {
+        SCOPED_TRACE(Describe(Peek<AcDbEntity>(id)));
+        const AcDbExtents flat = CCADUtil::GetGeomExtents(AcDbObjectIdArray{id});
+        CCADUtil::TransformIdArr({id}, AcGeMatrix3d::translation({0, 0, 3}));
+        ASSERT_EQ(Peek<AcDbEntity>(id)->getGeomExtents()->maxPoint().z, 3);
+        CCADUtil::SetPickSetElevation(AcDbObjectIdArray{id});
+        const AcDbExtents flattened = CCADUtil::GetGeomExtents(AcDbObjectIdArray{id});
+        EXPECT_THAT(flattened.minPoint(), IsAt(flat.minPoint()));
+        EXPECT_THAT(flattened.maxPoint(), IsAt(flat.maxPoint()));
+    }
+}
+
 TEST_F(OutlinePreparation, ExplodesCopiesOrThePolylinesThemselves)
 {
     AcDbObjectIdArray ids{AddLine({0, 0}, {1, 1}, L"石材"),
@@ -80,13 +114,50 @@ TEST_F(OutlinePreparation, KeepsOnlyRegionsThatCanBeProducts)
         ElementsAre(2500, 7500));
 }
 
-TEST_F(OutlinePreparation, SortsInEveryReadingOrder)
+TEST_F(OutlinePreparation, DropsTheFramesThatTryingAllPairsFinds)
+{
+    for (unsigned seed = 0; seed < 30; ++seed) {
+        // On a coarse grid, so that many share edges, and some are drawn twice.
+        std::mt19937 random(seed);
+        const auto steps = [&](int most) { return double(random() % most) * 100; };
+        std::vector<CurveChain> loops;
+        for (int i = 0; i < 20; ++i) {
+            const double x = steps(5), y = steps(5), width = 100 + steps(4), height = 100 + steps(4);
+            loops.push_back(i % 3 ? Rectangle(x, y, width, height)
+                                  : Polygon({{x, y}, {x + width, y}, {x, y + height}}));
+        }
+        std::vector<PlanarRegion> left(loops.begin(), loops.end());
+        std::vector<double> areas;
+        for (int i = std::ssize(left) - 1; i >= 0; --i) {
+            const auto addsNothing = [&](const PlanarRegion& other) {
+                return &other != &left[i] &&
+                       left[i].combined(BooleanOperation::Unite, other)->area() - left[i].area() < 0.001;
+            };
+            if (std::ranges::any_of(left, addsNothing))
+                left.erase(left.begin() + i);
+            else
+                areas.push_back(left[i].area());
+        }
+        ASSERT_EQ(AreasKept(loops, 1), areas) << seed;
+    }
+}
+
+TEST_F(OutlinePreparation, ThousandsOfOutlinesInOnePlaceKeepTheOrderOfTheQuicksort)
+{
+    AcDbObjectIdArray ids = Draw(CurveChain(3000, Line(0, 0, 600, 300))), expected = ids;
+    CCADUtil::QuickSort(ids, 0, ids.length() - 1, 0);
+    PartitionSortEqual(expected, 0, expected.length() - 1);
+    EXPECT_TRUE(ids == expected);
+}
+
+TEST_F(OutlinePreparation, SortsInEveryReadingOrderAlsoOnALockedLayer)
 {
     // 3 4 5
     // 0 1 2, each a little out of line.
     AcDbObjectIdArray panels;
     for (int i = 0; i < 6; ++i)
         panels.append(Add(Region(Rectangle(i % 3 * 200 + i / 3 * 2, i / 3 * 200 + i % 2 * 2, 190, 190))));
+    OpenForWrite<AcDbLayerTableRecord>(Database().layerTable().getAt(L"0"))->setIsLocked(true);
     const char* const expected[] = {"012345", "210543", "345012", "543210", "031425",
                                     "251403", "304152", "524130", "012345", "031425"};
     for (int order = 0; order < std::ssize(expected); ++order) {

@@ -22,6 +22,7 @@ TEST_F(RemoveDuplicates, EveryFormMergesLinesAndArcs)
         {"arc inside, across zero", {Arc(5, 10), Arc(350, 20), Arc(352, 355)}, {"arc 350 20"}},
         {"arcs cover the circle", {Arc(300, 60), Arc(30, 320)}, {"arc 30 320", "arc 300 60"}},
         {"two halves", {Arc(0, 180), Arc(180, 360)}, {"arc 180 0", "arc 0 180"}},
+        {"a ring closed but for rounding", {Arc(10, 200), Arc(190, 10 - 1e-9)}, {"arc 190 10", "arc 10 200"}},
         {"other circle", {Arc(0, 90), Arc(0, 80, 100.02)}, {"arc 0 80", "arc 0 90"}},
         {"gap above the cap", {Arc(0, 10, 20000), Arc(10.008, 20, 20000)}, {"arc 10.008 20", "arc 0 10"}},
     };
@@ -58,6 +59,16 @@ TEST_F(RemoveDuplicates, ArcsThatNearlyCloseBecomeACircleOnlyByPointer)
     AcDbObjectIdArray ids = Draw(halves);
     CCADUtil::ArcRemoveDup(ids);
     EXPECT_THAT(Describe(ids), ElementsAre("arc 180.005 180"));
+}
+
+TEST_F(RemoveDuplicates, AnArcOfAWholeTurnIsNeverTakenForAShortOne)
+{
+    for (int start = 0; start < 360; start += 7) {
+        EntityList arcs = InMemory({Arc(start - 5, start + 5)});
+        arcs.push_back(std::make_unique<AcDbArc>(AcGePoint3d(), 100, ToRadians(start), ToRadians(start + 360)));
+        CCADUtil::CurveRemoveDup(arcs);
+        EXPECT_NEAR(CCADUtil::GetGeomExtents(arcs).width(), 200, 1e-6) << start;
+    }
 }
 
 TEST_F(RemoveDuplicates, AMirroredArcTakesTheHeavierPenAndStaysInPlace)
@@ -101,6 +112,32 @@ TEST_F(RemoveDuplicates, GivesWhatTryingAllPairsGives)
         }
         std::erase(all, nullptr);
         ASSERT_EQ(Describe(pruned), Describe(all)) << seed;
+    }
+}
+
+TEST_F(RemoveDuplicates, ArcsGiveWhatTryingAllPairsGives)
+{
+    for (unsigned seed = 0; seed < 30; ++seed) {
+        // Circles that are just the same, and just not.
+        std::mt19937 random(seed);
+        const auto slip = [&] { return double(random() % 4) * 0.0045; };
+        CurveChain arcs;
+        for (int i = 0; i < 30; ++i) {
+            const double from = double(random() % 12) * kPi / 6, sweep = double(1 + random() % 3) * kPi / 6;
+            arcs.push_back(CurvePiece::arc({slip(), slip(), 0}, 100 + slip(), from, from + sweep));
+        }
+        const AcDbObjectIdArray all = Draw(arcs);
+        for (int later = all.length() - 1; later > 0; --later) {
+            for (int earlier = later - 1; earlier >= 0 && !all[later].isErased(); --earlier) {
+                AcDbObjectIdArray pair{all[earlier], all[later]};
+                CCADUtil::ArcRemoveDup(pair);
+            }
+        }
+        Texts left = Describe(all);
+        std::erase(left, "");
+        AcDbObjectIdArray pruned = Draw(arcs);
+        CCADUtil::ArcRemoveDup(pruned);
+        ASSERT_EQ(Describe(pruned), left) << seed;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "frame/NoteTipDlg.h"
 #include "frame/ProductSetDlg.h"
 #include "frame/QuillmarkDlg.h"
+#include "model/CatalogueCombos.h"
 #include "platform/database/Text.h"
 #include "tests/support/EditorFixture.h"
 
@@ -35,6 +36,26 @@ TEST_F(NumberingDialogsTest, TheProductListOpensOnTheDefaultsAndFiltersKindsByPi
     EXPECT_EQ(dialog.m_KindFilter, L"HB");
     ASSERT_EQ(dialog.m_Kinds.GetSize(), 2);
     EXPECT_EQ(dialog.m_Kinds[dialog.m_KindIndex].Name, L"弧板");
+}
+
+TEST_F(NumberingDialogsTest, AListOffersTheLastMatchOfBothKeysOrElseItsDefault)
+{
+    CProductSetDlg dialog;
+    constexpr int kProductListDialog = 475, kKindList = 220;
+    dialog.Create(kProductListDialog);
+    const CComboBox list = dialog.GetComboBox(kKindList);
+    g_StateRecList.Add({.Name = L"弧板"});
+    EXPECT_EQ(FillStateCombo(list, g_StateRecList, L"弧板", L""), 3);
+    EXPECT_EQ(FillStateCombo(list, g_StateRecList, L"弧板", L"HB"), 1);
+    EXPECT_EQ(list.GetCount(), 4);
+
+    g_SurfaceRecList.Add({.Name = L"p"});
+    EXPECT_EQ(FillSurfaceCombo(list, g_SurfaceRecList, L"火烧面", L""), 2);
+
+    // A material's second key is not its code.
+    g_MatRecList.Add({.Name = L"白麻", .SecondKey = L"a", .Code = L"BM"});
+    EXPECT_EQ(FillMatCategoryCombo(list, g_MatRecList, L"白麻", L"A"), 0);
+    EXPECT_EQ(FillMatCategoryCombo(list, g_MatRecList, L"白麻", L"BM"), -1);
 }
 
 TEST_F(NumberingDialogsTest, TheProductNameIsPickedFromTheDrawing)

@@ -3,9 +3,11 @@
 #include "frame/QuillmarkCommand.h"
 #include "model/Quillmark.h"
 #include "platform/database/LinearDimension.h"
+#include "platform/database/Polyline.h"
 #include "platform/database/SymbolRecords.h"
 #include "platform/editor/SystemVariables.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/SampleCurves.h"
 
 using testing::HasSubstr;
 
@@ -73,6 +75,45 @@ TEST_F(Numbering, ATurnedFacadeIsMeasuredSquareAndStaysWhereItIs)
         EXPECT_TRUE(label->alignmentPoint().isEqualTo(center, 1e-4));
         EXPECT_TRUE(CCADUtil::GetCenterPoint(Peek<AcDbRegion>(label->RegionId)).isEqualTo(center, 1e-4));
     }
+}
+
+TEST_F(Numbering, EqualPanelsHaveEqualAreasWhereverTheyLie)
+{
+    for (int i = 0; i < 20; ++i)
+        AddRectangle({i * 1000.1, 0}, {i * 1000.1 + 600.5, 1000});
+    RunScript({"AILabel", "ALL", "", ""});
+    ASSERT_EQ(Labels().size(), 20U);
+    for (const Quillmark* label : Labels())
+        EXPECT_EQ(label->Qty, 0.601) << label->PartNO;
+}
+
+TEST_F(Numbering, ARingOfSegmentsFarFromTheOriginLosesNone)
+{
+    for (int count = 3; count <= 12; ++count) {
+        const AcGePoint3d center = AcGePoint3d(0, 5000 * count, 0) + kSurvey;
+        const double sweep = kTwoPi / count, bulge = std::tan(sweep / 4);
+        for (int i = 0; i < count; ++i) {
+            auto segment = std::make_unique<AcDbPolyline>();
+            segment->addVertex(To2d(acutPolar(center, i * sweep, 1234.5)));
+            segment->addVertex(To2d(acutPolar(center, i * sweep, 1534.5)), bulge);
+            segment->addVertex(To2d(acutPolar(center, (i + 1) * sweep, 1534.5)));
+            segment->addVertex(To2d(acutPolar(center, (i + 1) * sweep, 1234.5)), -bulge);
+            segment->setClosed(true);
+            Add(std::move(segment));
+        }
+    }
+    const std::size_t segments = Entities().size(), middles = 10;
+    RunScript({"AILabel", "ALL", "", ""});
+    EXPECT_EQ(Labels().size(), segments + middles);
+}
+
+TEST_F(Numbering, ARegionHandedInGetsTheNumberingLayerToo)
+{
+    const AcDbObjectId outline = Add(std::make_unique<AcDbRegion>(PlanarRegion(Rectangle(0, 0, 600, 300))));
+    EXPECT_EQ(CQuillmarkCommand().Region2Label(OpenForWrite<AcDbRegion>(outline).get()), 1);
+    ASSERT_EQ(Labels().size(), 1U);
+    EXPECT_EQ(Labels()[0]->layer(), kLabelLayer);
+    EXPECT_EQ(Peek<AcDbRegion>(outline)->layer(), kLabelLayer);
 }
 
 TEST_F(Numbering, LockedLayersLeaveNoWorkingCopiesAndEachPassIsUndoneAlone)

@@ -3,6 +3,7 @@
 #include "model/ProductEntityBase.h"
 #include "model/ProductProperty.h"
 #include "model/XDataUtil.h"
+#include "platform/editor/CommandStack.h"
 #include "tests/support/DrawRecorder.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/Panels.h"
@@ -10,6 +11,7 @@
 namespace {
 
 using FilingTest = HostFixture;
+using DoubleClick = EditorFixture;
 
 // The values in a filer, separated by blanks.
 CString Listed(const AcDbDwgFiler& filer)
@@ -289,4 +291,19 @@ TEST_F(FilingTest, AValueOfAnotherShapeReadsAsMissing)
     SetProductBoxCount(&line, 3);
     EXPECT_EQ(GetProductBoxCount(&line), 3);
     EXPECT_EQ(GetProductBoxCount(AcDbObjectId()), 1);
+}
+
+TEST_F(DoubleClick, TypesTheHostsEditCommandWithTheEntitysId)
+{
+    const AcDbObjectId label = AddPanel(L"A1", {0, 0}), composite = Add(std::make_unique<CProductEntityBase>());
+    CString typed;
+    for (const CString name : {L"MODIFYLABEL", L"MODIFYPY"})
+        acedRegCmds().addCommand(L"TEST", name, name, ACRX_CMD_MODAL,
+                                 [&typed, name](const CString& id) { typed += Format(L"%s %s;", name, id); });
+    acedRegCmds().addCommand(L"TEST", L"CLICK", L"CLICK", ACRX_CMD_MODAL, [&] {
+        EXPECT_EQ(EditLabel(label)->dblClick(), 0);
+        EXPECT_EQ(Peek<CProductEntityBase>(composite)->dblClick(), 1);
+    });
+    RunScript({"CLICK"});
+    EXPECT_EQ(typed, Format(L"MODIFYLABEL %d;MODIFYPY %d;", label.asOldId(), composite.asOldId()));
 }

@@ -170,3 +170,19 @@ TEST(DetailDrawing, ReadsWritesAndWeighsItsPieces)
     EXPECT_EQ(piece.SpelledCode(), L"A7");
     EXPECT_EQ(std::tuple(piece.SizeY, piece.ProcessFlag, piece.SubProductIndex), std::tuple(100, 1, 1));
 }
+
+TEST(DetailDrawing, IsFoundWithOrWithoutItsBraces)
+{
+    CDYInfoList details;
+    details.resize(2);
+    details[1].Name = L"{dy1}";
+    details[1].Description = L"女儿墙压顶";
+
+    CDYInfo found;
+    EXPECT_TRUE(details.FindByName(L"DY1", found) && found.Name == L"{dy1}");
+    EXPECT_FALSE(details.FindByName(L"{dy1}", found));
+    EXPECT_EQ(std::tuple(details.IndexOf(L"DY1"), details.IndexOf(L"{DY1}"), details.IndexOf(L"DY")),
+              std::tuple(1, 1, -1));
+    details.FindByDescription(L"压顶", details);
+    EXPECT_EQ(details.GetSize(), 3);
+}

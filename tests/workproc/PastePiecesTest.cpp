@@ -117,6 +117,13 @@ TEST_F(PasteTest, ACurvedPieceIsTheSameWhereverTheArcPoints)
     }
 }
 
+TEST_F(PasteTest, AnOutlineThatCutsOnlyOneHalfOfAPieceDoesNotTrimIt)
+{
+    const AcDbArc edge({}, 1000, kPi / 3, 2 * kPi / 3), inside({}, 980, kPi / 3, 2 * kPi / 3);
+    const AcDbRegion beside{PlanarRegion(RectangleChain({100, 700}, 200, 300))};
+    EXPECT_EQ(Along(edge, L"100,,50", &inside, &beside), Along(edge, L"100,,50", &inside));
+}
+
 TEST_F(PasteTest, AnEdgeThatCannotBeMeasuredGivesNoPiece)
 {
     const AcDbArc arc({}, 1000, 0, 1);

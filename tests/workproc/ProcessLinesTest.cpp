@@ -176,6 +176,10 @@ TEST_F(ProcessLinesTest, AnArcPlatesLevelSideIsItsArc)
     Mark({0, 20}, {600, 20});
     Mark({0, 280}, {600, 280});
     EXPECT_EQ(Measured(), L"A1 0:640 BT~");
+
+    // Numbered by its outline, it has no arc to put in place of its sides.
+    EditLabel(AllProducts().at(0)->LabelId)->ArcLength = 0;
+    EXPECT_EQ(Measured(), L"A1 0:1200 BT");
 }
 
 TEST_F(ProcessLinesTest, SideMode0WantsTheWholeSideAndASecondRunAddsUp)
