@@ -196,6 +196,7 @@ void Book::deleteRows(Sheet& sheet, RowGap gap)
     };
     sheet.deleteRows(gap);
     movePictures(sheet, gap);
+    moveTables(sheet, gap);
     rewriteNamesAndCharts(follow(false));
     for (const auto& each : m_sheets)
         each->rewriteFormulas(follow(each.get() == &sheet));
@@ -211,6 +212,20 @@ void Book::movePictures(const Sheet& sheet, RowGap gap)
         for (const pugi::xpath_node& row : anchors.select_nodes("//from/row | //to/row"))
             row.node().text() = gap.moved(row.node().text().as_int() + 1) - 1;
     });
+}
+
+// A table that no longer begins at its captions reads as damage.
+void Book::moveTables(const Sheet& sheet, RowGap gap)
+{
+    const auto move = [&](pugi::xml_node table) {
+        for (const pugi::xpath_node& place : table.select_nodes("//@ref"))
+            if (const std::string moved = WithoutRows(place.attribute().value(), gap, {}, true);
+                !moved.starts_with('#'))
+                place.attribute() = moved.c_str();
+    };
+    for (const Package::Relationship& part : m_package.relationships(sheet.partName()))
+        if (part.kind == "table")
+            m_package.edit(part.target, "table", move);
 }
 
 } // namespace xlsx

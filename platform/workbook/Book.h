@@ -37,6 +37,7 @@ private:
     CString freeSheetName(const CString& wanted, pugi::xml_node entry) const;
     void rewriteNamesAndCharts(const FormulaRewrite& rewrite);
     void movePictures(const Sheet& sheet, RowGap gap);
+    void moveTables(const Sheet& sheet, RowGap gap);
 
     Package m_package;
     std::string m_partName;

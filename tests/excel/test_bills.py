@@ -13,6 +13,7 @@ import ezdxf
 import openpyxl
 import openpyxl.chart
 import openpyxl.drawing.image
+import openpyxl.worksheet.table
 import PIL.Image
 
 from program import BUILD, ProgramTest
@@ -208,6 +209,15 @@ class Bills(ProgramTest):
                 (logo,) = book["生产单"]._images
                 self.assertLess(logo.anchor._from.row, 30, "it moves up with its row")
                 self.assertEqual(PIL.Image.open(logo.ref).convert("RGB").getpixel((5, 5)), (0, 0, 128))
+
+    def test_a_table_in_the_template_moves_up_with_its_captions(self):
+        design = openpyxl.Workbook()
+        design.active["P50"], design.active["P51"] = "单价", 380
+        design.active.add_table(openpyxl.worksheet.table.Table(displayName="Prices", ref="P50:P51"))
+        design.save(self.data / "own.xlsx")
+        self.configure(ExcelTemplateFile="own.xlsx")
+        sheet = openpyxl.load_workbook(self.written(self.bill())).active
+        self.assertEqual([cell.value for (cell,) in sheet[sheet.tables["Prices"].ref]], ["单价", 380])
 
     def test_settings_count_for_the_first_bill_in_any_encoding(self):
         for encoding in ("utf-16", "gbk"):

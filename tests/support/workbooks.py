@@ -11,7 +11,7 @@ import openpyxl
 ORDER = {
     "worksheet": "sheetPr dimension sheetViews sheetFormatPr cols sheetData sheetCalcPr sheetProtection autoFilter "
                  "mergeCells conditionalFormatting dataValidations hyperlinks printOptions pageMargins pageSetup "
-                 "headerFooter rowBreaks colBreaks drawing legacyDrawing extLst",
+                 "headerFooter rowBreaks colBreaks drawing legacyDrawing tableParts extLst",
     "workbook": "fileVersion workbookPr workbookProtection bookViews sheets definedNames calcPr extLst",
     "styleSheet": "numFmts fonts fills borders cellStyleXfs cellXfs cellStyles dxfs tableStyles colors extLst",
     "border": "left right top bottom diagonal",
