@@ -3,7 +3,7 @@
 #include "base/SystemSet.h"
 #include "platform/system/Files.h"
 #include "platform/system/Folders.h"
-#include "tests/support/TempFolder.h"
+#include "platform/system/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -14,8 +14,8 @@
 #include "platform/editor/SystemVariables.h"
 #include "platform/system/Files.h"
 #include "platform/system/Folders.h"
+#include "platform/system/TempFolder.h"
 #include "tests/support/EditorFixture.h"
-#include "tests/support/TempFolder.h"
 
 using testing::ElementsAre;
 

@@ -4,7 +4,7 @@
 #include "platform/system/Error.h"
 #include "platform/system/Files.h"
 #include "platform/system/Folders.h"
-#include "tests/support/TempFolder.h"
+#include "platform/system/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "slab/ScreenCapture.h"
 
 #include "platform/system/Files.h"
-#include "tests/support/TempFolder.h"
+#include "platform/system/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "host/Host.h"
+#include "platform/system/TempFolder.h"
 #include "tests/support/EditorFixture.h"
-#include "tests/support/TempFolder.h"
 
 #include <optional>
 

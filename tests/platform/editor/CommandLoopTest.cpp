@@ -5,9 +5,9 @@
 #include "platform/editor/SystemVariables.h"
 #include "platform/system/Error.h"
 #include "platform/system/Files.h"
+#include "platform/system/TempFolder.h"
 #include "tests/platform/editor/User.h"
 #include "tests/support/EditorFixture.h"
-#include "tests/support/TempFolder.h"
 
 using namespace testing;
 

@@ -1,7 +1,7 @@
 #include "platform/system/Files.h"
 
 #include "platform/system/Error.h"
-#include "tests/support/TempFolder.h"
+#include "platform/system/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -8,9 +8,9 @@
 #include "platform/database/SymbolRecords.h"
 #include "platform/database/Text.h"
 #include "platform/system/Files.h"
+#include "platform/system/TempFolder.h"
 #include "platform/ui/Toolkit.h"
 #include "tests/support/EditorFixture.h"
-#include "tests/support/TempFolder.h"
 
 #include <QPainter>
 
