@@ -44,7 +44,7 @@ public:
 
     int GetLength() const { return m_block ? m_block->length : 0; }
     bool IsEmpty() const { return GetLength() == 0; }
-    const wchar_t* GetString() const { return m_block ? m_block->characters() : L""; }
+    const wchar_t* GetString() const { return m_block ? m_block->characters() : kNoCharacters; }
     std::wstring_view View() const { return {GetString(), static_cast<std::size_t>(GetLength())}; }
     const wchar_t* begin() const { return GetString(); }
     const wchar_t* end() const { return GetString() + GetLength(); }
@@ -104,6 +104,9 @@ private:
         int capacity;
         wchar_t* characters() { return reinterpret_cast<wchar_t*>(this + 1); }
     };
+
+    // Not a literal, which may lie elsewhere each time that it is evaluated: begin() and end() must agree.
+    static constexpr wchar_t kNoCharacters[1] = {};
 
     static Block* Allocate(std::size_t capacity);
     CString& Append(std::wstring_view tail);
