@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr double kShortestEdge = 0.5;
+// Closing a gap can leave a stub this long in an outline. Taken for the marked edge, it would cost the whole side.
+constexpr double kShortestEdge = 2;
 constexpr double kSameLengthShare = 0.2;
 constexpr double kSameLengthLimit = 160;
 constexpr double kSamePoint = 1;

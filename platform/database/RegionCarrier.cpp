@@ -60,8 +60,13 @@ std::optional<std::vector<CurveChain>> ClosedLoops(CurveSpan edges)
         if (!start.isEqualTo(edge.startPoint(), kEndTolerance))
             return std::nullopt;
         const AcGePoint3d first = loop.empty() ? start : loop.front().startPoint();
-        const bool isClosing =
-            first.isEqualTo(edge.endPoint(), kEndTolerance) && ChainLength(loop) + edge.length() > 10 * kEndTolerance;
+        const auto endsAtFirst = [&](const CurvePiece& piece) {
+            return first.isEqualTo(piece.endPoint(), kEndTolerance);
+        };
+        // The last edge of a loop may itself be shorter than the tolerance.
+        const CurvePiece* next = &edge == &edges.back() ? nullptr : &edge + 1;
+        const bool isClosing = endsAtFirst(edge) && ChainLength(loop) + edge.length() > 10 * kEndTolerance &&
+                               !(next && endsAtFirst(*next) && next->length() <= 2 * kEndTolerance);
         loop.push_back(edge.withEnds(start, isClosing ? first : edge.endPoint()));
         if (isClosing)
             loops.push_back(std::exchange(loop, {}));

@@ -8,6 +8,7 @@
 #include "platform/dxf/Dxf.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/Panels.h"
+#include "tests/support/SampleCurves.h"
 #include "workproc/WkProcCurveSet.h"
 #include "workproc/WkProcUtil.h"
 #include "workproc/WorkProcDraw.h"
@@ -111,6 +112,13 @@ TEST_F(ProcessLinesTest, ASideCountsOnceAndWholeHoweverItIsDrawn)
     Mark({400, 20}, {500, 20});
     Mark(std::make_unique<AcDbArc>(AcGePoint3d(-9420, 150, 0), 10000, -0.012, 0.012)); // all but straight
     EXPECT_EQ(Measured(), L"A1 0:900 BR");
+}
+
+TEST_F(ProcessLinesTest, AStubInTheOutlineDoesNotCostASide)
+{
+    AddProduct(L"A1", Polygon({{0, 0}, {600, 0}, {600, 300}, {0.8, 300}, {0.8, 297}, {0, 297}}));
+    Mark({-50, 280}, {650, 280});
+    EXPECT_EQ(Measured(), L"A1 0:600 T");
 }
 
 TEST_F(ProcessLinesTest, CurvedEdgesCountWithTheirOwnLength)

@@ -64,6 +64,7 @@ TEST(Region, IsSavedAsOrdinaryEntitiesAndComesBackExact)
 {
     const AcDbRegion disc = Inside({CurvePiece::circle({100, 100, 0}, 40)});
     const AcDbRegion oval = Inside({CurvePiece::ellipse({0, 150, 0}, {80, 30, 0}, 0.5)});
+    const HatchLoop lastEdgeTiny{HatchLoop::kPolyline, {{0, 0}, {600, 0}, {600, 300}, {-1, 300}, {0, 3e-5}}};
     const AcGePoint3dArray wave{{100, 0, 0}, {50, 60, 0}, {-20, 30, 0}, {-100, 0, 0}};
     const struct {
         AcDbRegion region;
@@ -71,6 +72,7 @@ TEST(Region, IsSavedAsOrdinaryEntitiesAndComesBackExact)
     } cases[] = {
         {Box(0, 0, 600, 300), "LWPOLYLINE"},
         {Combined(Box(100, 0, 600, 300), AcDb::kBoolSubtract, disc), "LWPOLYLINE"},
+        {AcDbRegion(PlanarRegion(lastEdgeTiny.outline())), "LWPOLYLINE"},
         {disc, "CIRCLE"},
         {oval, "ELLIPSE"},
         {Combined(Box(0, 0, 600, 300), AcDb::kBoolSubtract, oval), "INSERT"},
