@@ -1,5 +1,7 @@
 #include "model/ProductWorkProcData.h"
 
+#include "platform/system/Error.h"
+
 #include <array>
 #include <cmath>
 
@@ -31,6 +33,10 @@ CWorkProcDrawDist* CProductWorkProcData::FindDist(int drawIndex)
 void CProductWorkProcData::MergePaste(const CProductBlkPaste& piece)
 {
     const auto found = std::ranges::find_if(m_Pastes, [&](const CProductBlkPaste& held) { return held == piece; });
+    // A piece becomes a product, which counts in 16 bits.
+    const long long count = piece.m_Count + (found == m_Pastes.end() ? 0LL : found->m_Count);
+    if (!std::in_range<short>(count))
+        throw Error(Format(L"粘接件的数量 %d 超出范围", count));
     if (found == m_Pastes.end())
         m_Pastes.Add(piece);
     else

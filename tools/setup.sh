@@ -1,4 +1,4 @@
-# Sourced by ./run and ./test, from the top folder: installs missing Debian packages and builds.
+# Sourced by the other scripts, from the top folder: installs missing Debian packages and builds.
 
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config ccache mold
     qt6-base-dev qt6-qpa-plugins qt6-translations-l10n fonts-wqy-microhei
@@ -6,6 +6,8 @@ BUILD_PACKAGES=(g++ cmake ninja-build pkg-config ccache mold
     libgtest-dev libgmock-dev libbenchmark-dev)
 TEST_PACKAGES=(git clang-format python3 python3-ezdxf python3-shapely python3-openpyxl python3-pil
     librecad-data libreoffice-calc poppler-utils)
+# The default Clang cannot compile the standard library's ranges. LLVM puts line numbers into the reports.
+SANITIZER_PACKAGES=(clang-19 libclang-rt-19-dev llvm-19)
 
 install_packages() {
     local missing=() package sudo=()
@@ -25,4 +27,11 @@ build() {
     shift 2
     [[ -f $folder/build.ninja ]] || cmake -S . -B "$folder" -G Ninja "$@"
     cmake --build "$folder" --target "$target"
+}
+
+# build_sanitized TARGET
+build_sanitized() {
+    install_packages "${SANITIZER_PACKAGES[@]}"
+    build build-sanitized "$1" -DORMASET_SANITIZE=ON -DORMASET_BENCH=OFF \
+        -DCMAKE_C_COMPILER=clang-19 -DCMAKE_CXX_COMPILER=clang++-19
 }

@@ -1,7 +1,8 @@
 #include "host/dravik/Field.h"
 
+#include "platform/geometry/Limits.h"
+
 #include <charconv>
-#include <cmath>
 
 namespace Dravik {
 namespace {
@@ -13,7 +14,8 @@ void ParseNumber(const CString& name, const CString& text, Number& value, const 
     const std::string digits = trimmed.IsEmpty() ? "0" : trimmed.Mid(trimmed[0] == L'+').Utf8();
     Number number{};
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    if (error != std::errc() || end != digits.data() + digits.size() || !std::isfinite(static_cast<double>(number)))
+    if (error != std::errc() || end != digits.data() + digits.size() ||
+        (std::is_floating_point_v<Number> && IsAbsurd(number)))
         throw Error(Format(L"%s 应为%s, 而不是 \"%s\"", name, expected, text));
     value = number;
 }

@@ -6,6 +6,7 @@
 #include "platform/database/Opaque.h"
 #include "platform/dxf/Carrier.h"
 #include "platform/dxf/Tags.h"
+#include "platform/geometry/Limits.h"
 
 #include <algorithm>
 
@@ -26,6 +27,17 @@ ResBufList TakeCarriedFields(AcDbObject& object)
     all.erase(last, all.end());
     all.erase(all.begin(), first + kNameItems);
     return std::exchange(all, std::move(others));
+}
+
+// The XData of other programs may hold what it likes.
+bool IsAbsurdField(const DxfTag& tag)
+{
+    return tag.code < AcDb::kDxfXdAsciiString && IsAbsurd(tag.number) && TypeOfCode(tag.code) == ValueType::Real;
+}
+
+bool IsAbsurdItem(const ResBuf& item)
+{
+    return IsAbsurd(item.real()) || IsAbsurd(item.point().asVector().length());
 }
 
 // All but the unknown tags of the carrier's own kind, since the next carrier may be of another.
@@ -142,8 +154,8 @@ std::unique_ptr<AcDbEntity> RecordReader::carriedEntity(const AcRxClass* type, c
     }
 
     AcDbDwgFiler filer(TakeCarriedFields(*entity), &m_database);
-    if (entity->dwgInFields(filer) != Acad::eOk || filer.filerStatus() != Acad::eOk || !filer.atEnd() ||
-        (carrier && entity->readCarrier(*carrier) != Acad::eOk))
+    if (std::ranges::any_of(filer.items(), IsAbsurdItem) || entity->dwgInFields(filer) != Acad::eOk ||
+        filer.filerStatus() != Acad::eOk || !filer.atEnd() || (carrier && entity->readCarrier(*carrier) != Acad::eOk))
         return nullptr;
     ObjectAccess::dropEmptyExtras(*entity);
     return entity;
@@ -152,12 +164,19 @@ std::unique_ptr<AcDbEntity> RecordReader::carriedEntity(const AcRxClass* type, c
 std::unique_ptr<AcDbEntity> RecordReader::entity()
 {
     const AcRxClass* type = ordinaryClass(true);
+    const auto described = [&] {
+        return Format(L"%s（句柄 %s）", DecodeText(m_parts.front().type()),
+                      HandleToText(RecordHead(m_parts.front()).handle));
+    };
+    if (type && std::ranges::any_of(m_tags, IsAbsurdField)) {
+        m_repairs.note(m_line, described() + L"的坐标或尺寸超出范围，原样保留，但不显示、不参与编号和出单");
+        return ordinaryEntity(nullptr);
+    }
     if (const auto className = carriedClassName()) {
         if (auto carried = carriedEntity(FindClass(*className), type))
             return carried;
-        const CString handle = HandleToText(RecordHead(m_parts.front()).handle);
-        m_repairs.note(m_line, Format(L"%s（句柄 %s）所带的 %s 数据已损坏或来自更新的版本，按普通对象保留",
-                                      DecodeText(m_parts.front().type()), handle, *className));
+        m_repairs.note(m_line,
+                       described() + Format(L"所带的 %s 数据已损坏或来自更新的版本，按普通对象保留", *className));
     }
     return ordinaryEntity(type);
 }

@@ -1,10 +1,10 @@
 #include "platform/editor/Arguments.h"
 
+#include "platform/geometry/Limits.h"
 #include "platform/system/Error.h"
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <string>
 
 namespace {
@@ -70,7 +70,7 @@ std::optional<long long> ParseInteger(const CString& text)
 std::optional<double> ParseNumber(const CString& text)
 {
     const auto number = Parse<double>(text);
-    return number && std::isfinite(*number) ? number : std::nullopt;
+    return number && !IsAbsurd(*number) ? number : std::nullopt;
 }
 
 std::optional<AcGePoint3d> ParsePoint(const CString& text)

@@ -3,6 +3,7 @@
 // curves.
 #include "platform/geometry/Intersection.h"
 
+#include "platform/geometry/Limits.h"
 #include "platform/geometry/Numerics.h"
 
 #include <algorithm>
@@ -19,11 +20,10 @@ bool IsFreeForm(const CurvePiece& curve)
 // So far out, rounding is coarser than any tolerance, and a walk would find crossings in the noise at every step.
 bool IsOutOfRange(const CurvePiece& curve)
 {
-    constexpr double kFarthest = 1e11;
-    const auto isFar = [](const AcGePoint3d& point) { return !(point.asVector().length() < kFarthest); };
+    const auto isFar = [](const AcGePoint3d& point) { return IsAbsurd(point.asVector().length()); };
     if (curve.nurbs())
         return std::ranges::any_of(curve.nurbs()->controlPoints(), isFar);
-    return curve.conic() && (isFar(curve.conic()->center) || !(curve.conic()->radius() < kFarthest));
+    return curve.conic() && (isFar(curve.conic()->center) || IsAbsurd(curve.conic()->radius()));
 }
 
 struct Operand {

@@ -46,8 +46,9 @@ TEST_F(HostTest, SettingsThatAreLeftOutKeepTheirValues)
 TEST_F(HostTest, ABadKeyChangesNothing)
 {
     const std::pair<std::string, const char*> cases[] = {
-        {"Thikness=25", "Thickness"}, {"Thickness=2x", "2x"},     {"MaterialNM=红麻", "白麻, 黄金麻"},
-        {"SortMode=8", "SortMode"},   {"DwgRotation=nan", "nan"}, {"Thickness=-1", "Thickness"},
+        {"Thikness=25", "Thickness"},  {"Thickness=2x", "2x"},     {"MaterialNM=红麻", "白麻, 黄金麻"},
+        {"SortMode=8", "SortMode"},    {"DwgRotation=nan", "nan"}, {"TextHeight=1e300", "1e300"},
+        {"Thickness=-1", "Thickness"},
     };
     for (const auto& c : cases)
         EXPECT_THAT([&] { RunScript({"LabelSet CodePrefix=B " + c.first}); },

@@ -52,6 +52,7 @@ class LabelsElsewhere(ProgramTest):
         faults = {"later": sound[:VERSION] + [(1071, 7)] + sound[VERSION + 1:],
                   "cut short": sound[:30],
                   "too long": sound + [(1040, 1.0)],
+                  "absurd": sound[:LENGTH] + [(1040, 1e300)] + sound[LENGTH + 1:],
                   "mistyped": sound[:LENGTH] + [(1000, "600")] + sound[LENGTH + 1:]}
         for fault, items in faults.items():
             with self.subTest(fault):

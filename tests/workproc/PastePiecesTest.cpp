@@ -4,6 +4,7 @@
 #include "model/ProductProperty.h"
 #include "platform/database/Arc.h"
 #include "platform/database/Line.h"
+#include "platform/system/Error.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/Panels.h"
 
@@ -75,6 +76,8 @@ TEST_F(PasteTest, TheNumberOfFieldsSelectsTheForm)
         m_panel.AddPaste(entries, rounding);
         EXPECT_EQ(Pieces(), expected);
     }
+    EXPECT_THROW(m_panel.AddPaste(L"1,2,,1,3;1,2,,2147483647,3", 0), Error);
+    Pieces();
     LetSizesFollow();
     m_panel.AddPaste(L"板宽,l,50,w,20,t,1,,板材;板宽,l,50,w,20,t,1,,板材,白麻|BM", 0);
     EXPECT_EQ(Pieces(), L"1 of 50w*310l*20t; 1 of 310l*50w*20t BM");

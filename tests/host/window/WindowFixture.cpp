@@ -24,14 +24,20 @@ WindowFixture::WindowFixture()
 
 bool WindowFixture::User(const Steps& steps)
 {
+    // The user acts once the program has come to rest. That is counted in waits of the event loop: after a fixed time,
+    // a slow machine would still be answering the last step.
+    constexpr int kWaitsBetweenSteps = 10;
+    int waits = 0;
     std::size_t done = 0;
     QTimer turn;
     turn.setSingleShot(true);
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &turn, [&] {
         if (!turn.isActive())
-            turn.start(10);
+            turn.start(1);
     });
     turn.callOnTimeout([&] {
+        if (++waits % kWaitsBetweenSteps != 0)
+            return;
         SCOPED_TRACE("step " + std::to_string(done));
         if (done < steps.size() && !HasFailure()) {
             EXPECT_NO_THROW(steps[done++]());

@@ -134,6 +134,17 @@ TEST_F(DxfTest, ErrorsNameTheLine)
         EXPECT_THAT([&] { Open(bytes); }, testing::ThrowsMessage<Error>(HasSubstr(where))) << bytes;
 }
 
+TEST_F(DxfTest, AbsurdEntitiesAreSetAsideWithANote)
+{
+    Open(Drawing(kGbk, "0|LINE|5|A|11|1e15|0|POLYLINE|5|B|0|VERTEX|5|C|10|-1e300|0|SEQEND|5|D|"
+                       "0|LINE|5|E|11|39500000000|1001|OTHER|1040|1e300|"));
+    EXPECT_THAT(notes, testing::Contains(HasSubstr("超出范围")).Times(2));
+    for (const AcDbHandle handle : {0xA, 0xB, 0xE})
+        EXPECT_EQ(Peek<AcDbEntity>(db->idOfHandle(handle))->getGeomExtents().has_value(), handle == 0xE);
+    TouchAll();
+    EXPECT_THAT(FormatDxf(*db), testing::AllOf(HasSubstr("\n1e15\n"), HasSubstr("\n-1e300\n")));
+}
+
 TEST_F(DxfTest, UnknownPartsOfAFileStay)
 {
     const std::string section = "0|SECTION|2|FUTURE|0|THING|1|kept|", table = "0|TABLE|2|VX|0|VX|2|kept|";

@@ -12,23 +12,15 @@ using testing::Pair;
 TEST(InputLine, HasTheKindThatItsFormSays)
 {
     const std::pair<const wchar_t*, Kind> cases[] = {
-        {L"", Kind::Enter},
-        {L" \r", Kind::Enter},
-        {L"@Enter", Kind::Enter},
-        {L"@esc", Kind::Cancel},
-        {L"-1.5,+4e7", Kind::Click},
-        {L"1，2", Kind::Click},
-        {L"@shift 1,2", Kind::Click},
-        {L"@dblclick 1,2", Kind::DoubleClick},
-        {L"w 0,0 5,5", Kind::Window},
-        {L"C 0,0  5,5", Kind::Crossing},
-        {L"all", Kind::All},
-        {L"@screenshot a b.png", Kind::Screenshot},
-        {L"30", Kind::Text},
-        {L"W 0,0", Kind::Text},
-        {L"1,nan", Kind::Text},
-        {L"1,2,3,4", Kind::Text},
-        {L"TrimProductImg pts=1,2;3,4", Kind::Text},
+        {L"", Kind::Enter},           {L" \r", Kind::Enter},
+        {L"@Enter", Kind::Enter},     {L"@esc", Kind::Cancel},
+        {L"-1.5,+4e7", Kind::Click},  {L"1，2", Kind::Click},
+        {L"@shift 1,2", Kind::Click}, {L"@dblclick 1,2", Kind::DoubleClick},
+        {L"w 0,0 5,5", Kind::Window}, {L"C 0,0  5,5", Kind::Crossing},
+        {L"all", Kind::All},          {L"@screenshot a b.png", Kind::Screenshot},
+        {L"30", Kind::Text},          {L"W 0,0", Kind::Text},
+        {L"1,nan", Kind::Text},       {L"1,1e15", Kind::Text},
+        {L"1,2,3,4", Kind::Text},     {L"TrimProductImg pts=1,2;3,4", Kind::Text},
     };
     for (const auto& [line, kind] : cases)
         EXPECT_EQ(ParseInputLine(line).value().kind, kind) << CString(line);
