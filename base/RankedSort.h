@@ -6,27 +6,51 @@
 #include "base/PartitionSort.h"
 
 #include <algorithm>
-#include <numeric>
+#include <span>
 #include <vector>
 
 // Replays PartitionSort on numbered items. `order` holds the items as they stand and gets them as they end up. Items
 // are numbered by key, and ranks[item] is the lowest item with an equal key.
 void PartitionSortByRank(std::vector<int>& order, const std::vector<int>& ranks);
 
+// A stable sort that stays within bounds whatever the comparison says. It finishes each half before it touches the
+// other, which keeps large records in the cache, and what is in order already costs one comparison for each item.
+template <class Before>
+void MergeSort(std::span<int> items, std::span<int> spare, const Before& before)
+{
+    if (items.size() < 2)
+        return;
+    const std::span<int> front = items.first(items.size() / 2), back = items.subspan(front.size());
+    MergeSort(front, spare, before);
+    MergeSort(back, spare, before);
+    if (before(back.front(), front.back()))
+        std::copy(spare.begin(), std::ranges::merge(front, back, spare.begin(), before).out, items.begin());
+}
+
+struct NoGuess {
+    int operator()(const auto&) const { return 0; }
+};
+
 // Gives the order of PartitionSort: always for a short range, and for a long one if `before` does not contradict
-// itself on these items. If it does, no order is right and this gives another one.
-template <class Items, class Before>
-void RankedSort(Items& items, int first, int last, const Before& before)
+// itself on these items. If it does, no order is right and this gives another one. `guess` only saves time: it gives
+// each item a small key by which they are likely to be nearly in order.
+template <class Items, class Before, class Guess = NoGuess>
+void RankedSort(Items& items, int first, int last, const Before& before, const Guess& guess = {})
 {
     constexpr int kShortRange = 1000;
     if (last - first < kShortRange)
         return PartitionSort(items, first, last, before);
 
     const int count = last - first + 1;
+    std::vector<std::pair<decltype(guess(items[first])), int>> guessed;
+    guessed.reserve(count);
+    for (int place = first; place <= last; ++place)
+        guessed.emplace_back(guess(items[place]), place);
+    std::stable_sort(guessed.begin(), guessed.end());
+
     std::vector<int> places(count), ranks(count), order(count);
-    std::iota(places.begin(), places.end(), first);
-    // A merge sort stays within bounds whatever the comparison says.
-    std::stable_sort(places.begin(), places.end(), [&](int a, int b) { return before(items[a], items[b]); });
+    std::ranges::transform(guessed, places.begin(), [](const auto& entry) { return entry.second; });
+    MergeSort(places, order, [&](int a, int b) { return before(items[a], items[b]); });
     for (int item = 0; item < count; ++item) {
         ranks[item] = item == 0 || before(items[places[item - 1]], items[places[item]]) ? item : ranks[item - 1];
         order[places[item] - first] = item;

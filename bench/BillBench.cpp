@@ -1,4 +1,5 @@
 // The production bill from the shipped layout and template, up to the finished file. No two rows are alike.
+#include "bench/Sizes.h"
 #include "excel/WorkbookOutput.h"
 #include "model/ProductPropertyPtrList.h"
 #include "platform/system/Files.h"
@@ -36,6 +37,6 @@ void ProductionBill(benchmark::State& state)
         panels.ExportExcelSheetReport();
 }
 
-BENCHMARK(ProductionBill)->Arg(10'000)->Arg(100'000)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ProductionBill)->Apply(OneRunOfEachSize);
 
 } // namespace

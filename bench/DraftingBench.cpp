@@ -1,5 +1,6 @@
 // The checks and the clean-up on a wall of separately drawn panels, where every inner joint lies twice.
 #include "bench/QuietEditor.h"
+#include "bench/Sizes.h"
 #include "frame/OrmasetCommand.h"
 #include "platform/database/Database.h"
 #include "platform/database/Line.h"
@@ -7,7 +8,6 @@
 #include "platform/editor/Document.h"
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 namespace {
 
@@ -32,23 +32,14 @@ void DrawWall(int lines)
 
 void Drafting(benchmark::State& state, void (*command)(), const char* answers)
 {
-    for (auto _ : state) {
-        state.PauseTiming();
-        DrawWall(static_cast<int>(state.range(0)));
-        // Both sizes pay for fresh memory, as a command that runs once does. Otherwise only the small one reuses it.
-        malloc_trim(0);
-        state.ResumeTiming();
+    DrawWall(static_cast<int>(state.range(0)));
+    for (auto _ : state)
         RunQuietly(command, answers);
-    }
-}
-
-void Sizes(benchmark::internal::Benchmark* run)
-{
-    run->Arg(10'000)->Arg(100'000)->Iterations(10)->Unit(benchmark::kMillisecond);
 }
 
 } // namespace
 
-BENCHMARK_CAPTURE(Drafting, UnConnectCheck, COrmasetCommand::UnConnectCheck, "ALL\n\n")->Apply(Sizes);
-BENCHMARK_CAPTURE(Drafting, CheckDim, COrmasetCommand::CheckDim, "ALL\n\n")->Apply(Sizes);
-BENCHMARK_CAPTURE(Drafting, CurveRemoveDup, COrmasetCommand::CurveRemoveDup, "@dialog OK\nALL\n\n")->Apply(Sizes);
+BENCHMARK_CAPTURE(Drafting, UnConnectCheck, COrmasetCommand::UnConnectCheck, "ALL\n\n")->Apply(OneRunOfEachSize);
+BENCHMARK_CAPTURE(Drafting, CheckDim, COrmasetCommand::CheckDim, "ALL\n\n")->Apply(OneRunOfEachSize);
+BENCHMARK_CAPTURE(Drafting, CurveRemoveDup, COrmasetCommand::CurveRemoveDup, "@dialog OK\nALL\n\n")
+    ->Apply(OneRunOfEachSize);

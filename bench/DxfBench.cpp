@@ -1,4 +1,5 @@
 // Opening and saving: a plain drawing of lines, and a numbered one with a region and a label for each panel.
+#include "bench/Sizes.h"
 #include "model/Quillmark.h"
 #include "platform/database/Line.h"
 #include "platform/database/Region.h"
@@ -78,9 +79,9 @@ void CloneAppendAndErase(benchmark::State& state)
     }
 }
 
-BENCHMARK_CAPTURE(OpenAndSave, Lines, AddLines)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SaveNew, Products, AddProducts)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OpenAndSave, Products, AddProducts)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenAndSave, Lines, AddLines)->Apply(OneRunOfEachSize);
+BENCHMARK_CAPTURE(SaveNew, Products, AddProducts)->Apply(OneRunOfEachSize);
+BENCHMARK_CAPTURE(OpenAndSave, Products, AddProducts)->Apply(OneRunOfEachSize);
 BENCHMARK(CloneAppendAndErase);
 
 } // namespace

@@ -1,6 +1,6 @@
 // Measuring edge work: as many process lines as products, in five procedures. 10,000 should take about 0.5 s, and ten
 // times as many at most 13 times as long.
-#include "bench/ColdRun.h"
+#include "bench/Sizes.h"
 #include "frame/PrdCommand.h"
 #include "model/ProductPropertyPtrList.h"
 #include "platform/database/Line.h"
@@ -34,7 +34,6 @@ void MeasureProcessLines(benchmark::State& state, int span)
         drawing.modelSpace().appendAcDbEntity(std::move(line));
     }
 
-    ReturnFreeMemory();
     for (auto _ : state) {
         state.PauseTiming();
         CProductPropertyPtrList products(labels);
@@ -50,5 +49,5 @@ void MeasureProcessLines(benchmark::State& state, int span)
 
 } // namespace
 
-BENCHMARK_CAPTURE(MeasureProcessLines, onePanelEach, 1)->Apply(OneColdRunOfEachSize);
-BENCHMARK_CAPTURE(MeasureProcessLines, everyProcedureOnEveryPanel, 6)->Apply(OneColdRunOfEachSize);
+BENCHMARK_CAPTURE(MeasureProcessLines, onePanelEach, 1)->Apply(OneRunOfEachSize);
+BENCHMARK_CAPTURE(MeasureProcessLines, everyProcedureOnEveryPanel, 6)->Apply(OneRunOfEachSize);

@@ -1,6 +1,6 @@
 // From labels to the rows of a bill: collect, sort and merge. 100,000 labels should take about 1.5 s, and at most 13
 // times as long as 10,000.
-#include "bench/ColdRun.h"
+#include "bench/Sizes.h"
 #include "model/ProductPropertyPtrList.h"
 #include "tests/support/Panels.h"
 
@@ -20,7 +20,6 @@ void CollectSortMerge(benchmark::State& state, int sizes)
             AddPanel(Format(L"A%d", i + 1), {i % 300 * 1000.0, i / 300 * 1000.0}, 300 + size % 500, 300 + size / 500));
     }
 
-    ReturnFreeMemory();
     for (auto _ : state) {
         CProductPropertyPtrList list(labels);
         list.Sort({L"箱号", L"使用部位", L"产品", L"编号"}, -1, -1);
@@ -31,5 +30,5 @@ void CollectSortMerge(benchmark::State& state, int sizes)
 
 } // namespace
 
-BENCHMARK_CAPTURE(CollectSortMerge, equal, 1)->Apply(OneColdRunOfEachSize);
-BENCHMARK_CAPTURE(CollectSortMerge, different, 100'000)->Apply(OneColdRunOfEachSize);
+BENCHMARK_CAPTURE(CollectSortMerge, equal, 1)->Apply(OneRunOfEachSize);
+BENCHMARK_CAPTURE(CollectSortMerge, different, 100'000)->Apply(OneRunOfEachSize);

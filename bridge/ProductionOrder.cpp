@@ -84,6 +84,7 @@ void ProductPrdCmd::EXCEL(const CString& PrdCode)
 
     std::vector<Dravik::ProductPrdDetail> details;
     std::vector<Dravik::CADRouting> routings;
+    details.reserve(products.length());
     for (const auto& product : products) {
         details.push_back(DetailOf(*product, PrdCode, static_cast<int>(details.size()) + 1));
         for (const CWorkProcDrawDist& work : product->WorkProcData.m_Dists)

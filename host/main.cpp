@@ -7,6 +7,7 @@
 #include "platform/editor/ScriptSource.h"
 #include "platform/system/Files.h"
 #include "platform/system/Folders.h"
+#include "platform/system/Heap.h"
 
 #include <CLI/CLI.hpp>
 
@@ -53,6 +54,7 @@ int main(int argc, char** argv)
 {
     // A file that outgrows the user's limit is a failed write like any other, to be reported and cleaned up.
     std::signal(SIGXFSZ, SIG_IGN);
+    PrepareHeapForLargeJobs();
 
     Options options;
     CLI::App program("Ormaset: numbers the stone panels of a DXF drawing, and writes their production bill.",

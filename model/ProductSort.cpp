@@ -177,7 +177,9 @@ public:
     void Sort(Pointers& products, int from, int to) const
     {
         const auto before = [&](const auto& a, const auto& b) { return Compare(*a, *b) == kBefore; };
-        RankedSort(products, std::max(from, 0), std::min(to, static_cast<int>(products.size()) - 1), before);
+        // Labels are mostly made in the order of their codes.
+        const auto age = [](const auto& product) { return product->LabelId.handle(); };
+        RankedSort(products, std::max(from, 0), std::min(to, static_cast<int>(products.size()) - 1), before, age);
     }
 
 private:

@@ -50,17 +50,17 @@ public:
 
     const std::vector<Item>& items() const { return m_items; }
 
-    void visit(const Box& box, const auto& take, std::size_t at = 0) const
+    void visit(const Box& box, const auto& take) const
     {
-        if (at >= m_nodes.size() || !m_nodes[at].box.overlaps(box))
-            return;
-        if (m_nodes[at].second) {
-            visit(box, take, at + 1);
-            return visit(box, take, m_nodes[at].second);
+        for (std::size_t at = 0; at < m_nodes.size();) {
+            const Node& node = m_nodes[at];
+            const bool isNear = node.box.overlaps(box);
+            if (isNear && !node.second)
+                for (const Item& item : itemsOf(node))
+                    if (item.box.overlaps(box))
+                        take(item);
+            at = isNear ? at + 1 : node.after;
         }
-        for (const Item& item : itemsOf(m_nodes[at]))
-            if (item.box.overlaps(box))
-                take(item);
     }
 
     // Each overlapping pair of an item under node `a` and one under node `b`, once.
@@ -93,6 +93,7 @@ private:
     struct Node {
         Box box;
         std::uint32_t first, count, second;
+        std::uint32_t after; // the next node that is not under this one
     };
 
     std::span<const Item> itemsOf(const Node& node) const { return {&m_items[node.first], node.count}; }
@@ -105,13 +106,14 @@ private:
         Box all = items.front().box;
         for (const Item& item : items)
             all.add(item.box);
-        m_nodes.push_back({all, std::uint32_t(first), std::uint32_t(count), 0});
+        m_nodes.push_back({all, std::uint32_t(first), std::uint32_t(count), 0, std::uint32_t(at + 1)});
         if (count <= kLeafSize)
             return;
         const std::size_t half = divide(items, all);
         build(first, half);
         m_nodes[at].second = std::uint32_t(m_nodes.size());
         build(first + half, count - half);
+        m_nodes[at].after = std::uint32_t(m_nodes.size());
     }
 
     // Reorders the items into two groups, and gives the size of the first.

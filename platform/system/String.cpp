@@ -131,16 +131,23 @@ CString CString::FromUtf8(std::string_view bytes)
 
 std::string CString::Utf8() const
 {
-    std::string bytes;
-    bytes.reserve(View().size());
+    const auto scalarOf = [](wchar_t character) {
+        return static_cast<char32_t>(IsScalarValue(static_cast<char32_t>(character)) ? character : kReplacement);
+    };
+    const auto followers = [](char32_t c) { return c < 0x80 ? 0 : c < 0x800 ? 1 : c < 0x10000 ? 2 : 3; };
+    std::size_t size = 0;
+    for (const wchar_t character : *this)
+        size += 1 + followers(scalarOf(character));
+
+    std::string bytes(size, '\0');
+    char* next = bytes.data();
     for (const wchar_t character : *this) {
-        const auto c =
-            static_cast<char32_t>(IsScalarValue(static_cast<char32_t>(character)) ? character : kReplacement);
-        const int more = c < 0x80 ? 0 : c < 0x800 ? 1 : c < 0x10000 ? 2 : 3;
-        constexpr unsigned kLeads[] = {0, 0xC0, 0xE0, 0xF0};
-        bytes += static_cast<char>(kLeads[more] | c >> (6 * more));
+        static constexpr unsigned kLeads[] = {0, 0xC0, 0xE0, 0xF0};
+        const char32_t c = scalarOf(character);
+        const int more = followers(c);
+        *next++ = static_cast<char>(kLeads[more] | c >> (6 * more));
         for (int shift = 6 * (more - 1); shift >= 0; shift -= 6)
-            bytes += static_cast<char>(0x80 | (c >> shift & 0x3F));
+            *next++ = static_cast<char>(0x80 | (c >> shift & 0x3F));
     }
     return bytes;
 }

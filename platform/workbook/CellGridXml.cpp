@@ -174,6 +174,13 @@ void CellGrid::appendContentXml(std::string& xml, const Content& content) const
 
 void CellGrid::appendRowsXml(std::string& xml) const
 {
+    // A long bill is tens of megabytes. Growing to that in steps would use as much again.
+    constexpr std::size_t kAmpleForCell = 64;
+    std::size_t cells = 0;
+    for (const auto& [number, row] : m_rows)
+        cells += row.cells.size() + 1;
+    xml.reserve(xml.size() + cells * kAmpleForCell);
+
     for (const auto& [number, row] : m_rows) {
         const std::string rowName = std::to_string(number) + '"';
         xml.append("<row r=\"").append(rowName).append(row.otherAttributes);
