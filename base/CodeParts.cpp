@@ -1,6 +1,7 @@
 #include "base/CodeParts.h"
 
 #include "base/StringUtil.h"
+#include "platform/system/Parsing.h"
 
 #include <climits>
 

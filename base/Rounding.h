@@ -27,3 +27,8 @@ inline int TruncateToInt(double value)
     constexpr double kLargest = 2147483647;
     return std::isnan(value) ? 0 : static_cast<int>(std::fmax(-kLargest - 1, std::fmin(value, kLargest)));
 }
+
+inline bool IsNear(double a, double b, double tolerance)
+{
+    return std::abs(a - b) < tolerance;
+}

@@ -1,5 +1,7 @@
 #include "base/StringUtil.h"
 
+#include "platform/system/Parsing.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <random>

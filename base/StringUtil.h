@@ -25,8 +25,3 @@ public:
 // SplitStr into a new array.
 CStringArray Split(const CString& text, const CString& separator);
 CString Join(const CStringArray& texts, const CString& separator);
-
-constexpr bool IsDigit(wchar_t character)
-{
-    return character >= L'0' && character <= L'9';
-}

@@ -3,6 +3,8 @@
 #include "platform/editor/Prompts.h"
 #include "platform/editor/SystemVariables.h"
 
+#include <cmath>
+
 namespace {
 
 template <class T>
@@ -83,6 +85,12 @@ double ViewTwist()
     double twist = 0;
     GetSysVarReal(L"VIEWTWIST", twist);
     return twist;
+}
+
+double NoticeableTwist()
+{
+    constexpr double kSmallestTwist = 0.001;
+    return std::fabs(ViewTwist()) > kSmallestTwist ? ViewTwist() : 0;
 }
 
 CSysVarGuard::CSysVarGuard(CString name, int value) : m_name(std::move(name))

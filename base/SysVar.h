@@ -23,6 +23,8 @@ int SetSysVarDouble(const CString& name, double value);
 
 // VIEWTWIST, in radians.
 double ViewTwist();
+// The same, but 0 when it is too small to be meant.
+double NoticeableTwist();
 
 // Sets an integer variable, and puts the old value back on every way out.
 class CSysVarGuard {

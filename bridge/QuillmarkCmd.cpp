@@ -8,7 +8,6 @@
 #include "platform/database/Open.h"
 
 #include <algorithm>
-#include <cwchar>
 
 namespace Tolvex {
 
@@ -19,7 +18,7 @@ AcDbObjectIdArray m_STBlockIdArr;
 
 std::optional<CProductProperty> ReadLabelWithId(const CString& number)
 {
-    const auto handle = static_cast<AcDbHandle>(std::wcstoll(number.GetString(), nullptr, 10));
+    const auto handle = static_cast<AcDbHandle>(number.ToInt64());
     const AcDbObjectId id = WorkingDatabase()->idOfHandle(handle);
     if (!Peek<Quillmark>(id))
         return std::nullopt;

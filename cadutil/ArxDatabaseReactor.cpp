@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr const wchar_t* kDetailLayer = L"产品大样";
-
 const AcDbPolyline* AsLightPolyline(const AcDbObject* object)
 {
     return object->isExactly<AcDbPolyline>() ? AcDbPolyline::cast(object) : nullptr;

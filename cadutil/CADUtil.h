@@ -95,7 +95,7 @@ public:
     // What crosses the square around a world point. The array is emptied first.
     static int FindEntAtPoint(const AcGePoint3d& point, const SelectionFilter& filter, double halfSize,
                               AcDbObjectIdArray& ids);
-    // The innermost entity under the entry's pick point.
+    // What the user's click hit, however deep in a block reference.
     static AcDbObjectId GetSubObjectId(const SelectionEntry* entry);
     // The point and the direction of view are only set for an object that was clicked.
     static int extractEntityInfo(const SelectionEntry* entry, int& method, AcDbObjectId& entity,
@@ -161,7 +161,7 @@ public:
     // 1 for a line that is neither level nor upright.
     static int IsEvenLine(const AcDbLine* line);
     static int IsLineSimilarParallel(const AcDbLine* a, const AcDbLine* b, double toleranceDegrees);
-    // Whether the dimension measures between points of the list, or in line with them. An oblique one always does.
+    // Whether both measured points are among these, or in line with them. An oblique one always does.
     static int DimContains(const AcGePoint3dArray& points, const AcDbDimension* dimension);
 
     // ---- Reading order (PositionSort.cpp). Orders 0 to 7 are those of the numbering settings; 13 is top down.

@@ -1,4 +1,4 @@
-// CCADUtil: adding, erasing and moving entities; blocks, dictionaries and notices.
+// CCADUtil: adding, erasing and moving entities; dictionaries and notices.
 #include "cadutil/CADUtil.h"
 
 #include "base/LayerNames.h"
@@ -7,22 +7,13 @@
 #include "platform/database/Database.h"
 #include "platform/database/Dictionary.h"
 #include "platform/database/Dimension.h"
-#include "platform/dxf/Dxf.h"
-#include "platform/editor/Document.h"
 #include "platform/editor/Linetypes.h"
 #include "platform/editor/Output.h"
-#include "platform/system/Error.h"
-#include "platform/system/Files.h"
 
 namespace {
 
 constexpr const wchar_t* kNoticeApplication = L"DRAW_NOTICE_FALG";
 constexpr double kNoticeRadius = 80;
-
-AcDbDatabase& OrWorking(AcDbDatabase* database)
-{
-    return database ? *database : *WorkingDatabase();
-}
 
 AcDbObjectId Adopt(const AcDbBlockTableRecord& space, AcDbEntity* entity, int close)
 {
@@ -32,16 +23,6 @@ AcDbObjectId Adopt(const AcDbBlockTableRecord& space, AcDbEntity* entity, int cl
     if (!close)
         OpenForWrite(id, {.evenIfLocked = true}).release();
     return id;
-}
-
-Opened<const AcDbBlockTableRecord> AddBlock(const wchar_t* name, const AcDbExtents& contents)
-{
-    auto block = std::make_unique<AcDbBlockTableRecord>();
-    if (block->setName(name ? name : L"*U") != Acad::eOk)
-        return {};
-    if (!contents.isEmpty())
-        block->setOrigin(To3d(To2d(contents.minPoint())));
-    return OpenForRead<AcDbBlockTableRecord>(WorkingDatabase()->blockTable().add(std::move(block)));
 }
 
 void Dissociate(AcDbDimension& dimension)
@@ -121,77 +102,6 @@ void CCADUtil::TransformIdArr(const AcDbObjectIdArray& ids, const AcGeMatrix3d& 
     }
 }
 
-AcDbObjectId CCADUtil::MakeABlock(const wchar_t* name, EntityList entities)
-{
-    const auto block = AddBlock(name, GetGeomExtents(entities));
-    if (!block)
-        return {};
-    for (auto& entity : entities)
-        block->appendAcDbEntity(std::move(entity));
-    return block->objectId();
-}
-
-AcDbObjectId CCADUtil::MakeABlock(const wchar_t* name, const EntityPointers& entities, int useOriginals)
-{
-    const auto block = AddBlock(name, GetGeomExtents(entities));
-    if (!block)
-        return {};
-    for (AcDbEntity* entity : entities)
-        if (entity && (useOriginals ? Adopt(*block, entity, 1) : block->appendAcDbEntity(entity->clone())).isNull())
-            acutPrintf(L"对象加入图块失败\n");
-    return block->objectId();
-}
-
-AcDbObjectId CCADUtil::MakeABlock(const wchar_t* name, const AcDbObjectIdArray& ids, int eraseSources)
-{
-    const auto block = AddBlock(name, GetGeomExtents(ids));
-    if (!block)
-        return {};
-    for (const AcDbObjectId id : ids) {
-        const auto source = OpenForWrite<AcDbEntity>(id);
-        if (source && !block->appendAcDbEntity(source->clone()).isNull() && eraseSources)
-            source->erase();
-    }
-    return block->objectId();
-}
-
-AcDbObjectId CCADUtil::MakeABlock(const wchar_t* name, const SelectionSet& selection, int eraseSources)
-{
-    return MakeABlock(name, selection.ids(), eraseSources);
-}
-
-AcDbObjectId CCADUtil::LoadDwg2Blk(const CString& path, const CString& name, AcDbDatabase* target, int deleteFile)
-{
-    if (const AcDbObjectId present = GetBlockIdFromString(name, target); !present.isNull())
-        return present;
-    const std::filesystem::path file = DrawingPath(path);
-    AcDbObjectId block;
-    try {
-        block = OrWorking(target).insert(name, *ReadDxf(file));
-    } catch (const Error& error) {
-        acutPrintf(L"\n" + error.message());
-    }
-    if (std::error_code ignored; deleteFile && !block.isNull())
-        std::filesystem::remove(file, ignored);
-    return block;
-}
-
-AcDbObjectId CCADUtil::GetBlockIdFromString(const CString& name, AcDbDatabase* database)
-{
-    return OrWorking(database).blockTable().getAt(name);
-}
-
-CString CCADUtil::GetBlockStringFromId(AcDbObjectId block, AcDbDatabase* /*database*/)
-{
-    const auto record = OpenForRead<AcDbBlockTableRecord>(block);
-    return record ? record->name() : CString();
-}
-
-int CCADUtil::IsHasBlock(const CString& name)
-{
-    return !GetBlockIdFromString(name).isNull();
-}
-
 Opened<const AcDbDictionary> CCADUtil::OpenDictionaryForRead(const CString& key, AcDbObjectId parent)
 {
     return OpenDictionaryForRead(key, OpenForRead<AcDbDictionary>(parent).get());
@@ -204,7 +114,7 @@ Opened<const AcDbDictionary> CCADUtil::OpenDictionaryForRead(const CString& key,
 
 Opened<const AcDbDictionary> CCADUtil::OpenDictionaryForRead(const CString& key, const AcDbDatabase* database)
 {
-    return OpenDictionaryForRead(key, (database ? database : WorkingDatabase())->namedObjectsDictionaryId());
+    return OpenDictionaryForRead(key, DatabaseOrWorking(database).namedObjectsDictionaryId());
 }
 
 AcDbObjectId CCADUtil::GetPersistentEntReactor(const AcDbDatabase* database)
@@ -215,7 +125,7 @@ AcDbObjectId CCADUtil::GetPersistentEntReactor(const AcDbDatabase* database)
 
 int CCADUtil::arxRegApp(const CString& application, AcDbDatabase* database)
 {
-    return !OrWorking(database).regAppTable().ensure(application).isNull();
+    return !DatabaseOrWorking(database).regAppTable().ensure(application).isNull();
 }
 
 void CCADUtil::SetDrawNoticeFlag(AcDbEntity* entity)

@@ -18,7 +18,6 @@ using enum CDimUtil::Side;
 
 constexpr double kOnCorner = 0.1;
 constexpr double kLeastSpacing = 0.1;
-constexpr double kLeastTwist = 0.001;
 constexpr double kRegionSpacing = 60;
 // In row spacings.
 constexpr double kOverallOffset = 2.2;
@@ -179,8 +178,8 @@ AcDbObjectIdArray CDimUtil::AutoDistCurveArr(EntityList& curves, AcDbObjectId st
         spacing = needed;
     CCADUtil::CurveRemoveDup(curves);
 
-    const double twist = ViewTwist();
-    if (std::abs(twist) <= kLeastTwist)
+    const double twist = NoticeableTwist();
+    if (twist == 0)
         return Dimensioner(style, spacing).Dimension(curves, overall, arcMode);
 
     const AcGeMatrix3d toScreen = AcGeMatrix3d::rotation(twist);

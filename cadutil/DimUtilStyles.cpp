@@ -9,7 +9,6 @@
 namespace {
 
 constexpr double kRowClearance = 1.1;
-constexpr int kMagenta = 6;
 
 // Without a height of its own, so that the dimension style decides.
 AcDbObjectId DimensionTextStyle()
@@ -74,7 +73,7 @@ void CDimUtil::SetDimVar(AcDbDimStyleTableRecord* style, double sizeUnit, double
     vars.dimtad = vars.dimtih = vars.dimtoh = vars.dimtofl = 0;
     vars.dimtix = 1;
     vars.dimclrd = vars.dimclre = AcCmColor::kRed;
-    vars.dimclrt = kMagenta;
+    vars.dimclrt = AcCmColor::kMagenta;
     vars.dimtxsty = DimensionTextStyle();
     style->setVars(vars);
 }

@@ -2,6 +2,7 @@
 
 #include "base/StringUtil.h"
 #include "platform/system/Archive.h"
+#include "platform/system/Parsing.h"
 
 #include <algorithm>
 #include <cmath>

@@ -14,11 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path NativePath(const CString& path)
-{
-    return ToPath(path.Replaced(L"\\", L"/"));
-}
-
 bool AnyEntryMatches(const fs::path& pattern)
 {
     const std::string name = ToText(pattern.filename()).Replaced(L"[", L"[[]").Utf8();
@@ -34,13 +29,13 @@ bool AnyEntryMatches(const fs::path& pattern)
 int CFileUtil::IsFileExists(const CString& path)
 {
     std::error_code error;
-    return fs::exists(NativePath(path), error) ||
-           ((path.Contains(L"*") || path.Contains(L"?")) && AnyEntryMatches(NativePath(path)));
+    return fs::exists(ToNativePath(path), error) ||
+           ((path.Contains(L"*") || path.Contains(L"?")) && AnyEntryMatches(ToNativePath(path)));
 }
 
 int CFileUtil::MakeDir(const CString& path)
 {
-    const fs::path folder = NativePath(path).parent_path();
+    const fs::path folder = ToNativePath(path).parent_path();
     std::error_code error;
     if (!folder.empty())
         fs::create_directories(folder, error);

@@ -1,4 +1,4 @@
-// Turns hatched areas into regions. The boundary of a hatch is not always clean, so a loop that gives no region as it
+// Turns hatched areas into regions. Loops may have gaps and overlaps, so one that gives no region as it
 // stands is repaired, by ever bolder means. That happens on copies in memory. The regions are in no drawing.
 //
 // Regions gather in a list whose first takes in all that can be united with it. An island is a loop marked outermost

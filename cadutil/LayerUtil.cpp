@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kGreen = 3;
 constexpr const wchar_t* kPlainCurves = L"LINE,LWPOLYLINE,ARC,CIRCLE,ELLIPSE";
 
 const AcDbLayerTableRecord* Layer(AcDbObjectId id)
@@ -46,11 +45,6 @@ void MoveAnnotation(const wchar_t* type, const wchar_t* layer, bool keepColor)
     acutPrintf(L"\n...");
     const AcCmColor color = CLayerUtil::GetLayerColor(Peek<AcDbEntity>(selection[0])->layerId());
     MoveUnlessHidden(selection, CLayerUtil::CreateLayer(layer, color.colorIndex()), keepColor);
-}
-
-AcDbObjectId ProcessLayer()
-{
-    return CLayerUtil::CreateLayer(kProcessLayer, AcCmColor::kForeground);
 }
 
 void MoveCurvesWithOwnLinetype()
@@ -109,7 +103,7 @@ CString CLayerUtil::GetLayerName(AcDbObjectId layer)
 
 AcCmColor CLayerUtil::GetLayerColor(AcDbObjectId layer)
 {
-    return Layer(layer) ? Layer(layer)->color() : AcCmColor(kGreen);
+    return Layer(layer) ? Layer(layer)->color() : AcCmColor(AcCmColor::kGreen);
 }
 
 AcDb::LineWeight CLayerUtil::GetLayerLineWeight(AcDbObjectId layer)
@@ -130,7 +124,7 @@ CString CLayerUtil::GetLayerLinetypeName(AcDbObjectId layer)
 
 AcDbObjectIdArray CLayerUtil::GetAllLayerId(const AcDbDatabase* database)
 {
-    return (database ? database : WorkingDatabase())->layerTable().ids();
+    return DatabaseOrWorking(database).layerTable().ids();
 }
 
 AcDbObjectIdArray CLayerUtil::GetAllHasLinetypeLayerId(const AcDbDatabase* database)
@@ -221,4 +215,14 @@ CString LinetypeLayersPattern()
     for (const AcDbObjectId layer : CLayerUtil::GetAllHasLinetypeLayerId())
         names.Add(CLayerUtil::GetLayerName(layer));
     return EscapeWildcards(names);
+}
+
+AcDbObjectId LabelLayer()
+{
+    return CLayerUtil::CreateLayer(kLabelLayer, AcCmColor::kYellow);
+}
+
+AcDbObjectId ProcessLayer()
+{
+    return CLayerUtil::CreateLayer(kProcessLayer, AcCmColor::kForeground);
 }

@@ -49,3 +49,7 @@ public:
 
 // A filter pattern that matches exactly the layers whose linetype is not continuous; empty when there is none.
 CString LinetypeLayersPattern();
+
+// Each is made, in its own colour, when the drawing lacks it.
+AcDbObjectId LabelLayer();
+AcDbObjectId ProcessLayer();

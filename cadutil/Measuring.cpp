@@ -3,6 +3,7 @@
 
 #include "platform/database/BlockReference.h"
 #include "platform/database/Curve.h"
+#include "platform/database/EntityParts.h"
 #include "platform/database/MText.h"
 #include "platform/database/RadialDimension.h"
 #include "platform/database/Region.h"
@@ -21,32 +22,20 @@ constexpr double kFarRadius = 4000;
 constexpr int kMostNestedReferences = 10'000;
 constexpr int kDeepestReference = 32;
 
-template <class Entities>
-AcDbExtents UnionOf(const Entities& entities)
+AcDbExtents ExtentsOf(const AcDbEntity& entity)
 {
-    AcDbExtents all;
-    for (const auto& entity : entities)
-        if (const auto extents = entity ? entity->getGeomExtents() : std::nullopt)
-            all.addExt(*extents);
-    return all;
-}
-
-// An MTEXT's own extents are those of its frame, which can be much wider than its letters.
-AcDbExtents InkExtents(const AcDbEntity& entity)
-{
-    return entity.isExactly<AcDbMText>() ? UnionOf(entity.explode()) : entity.getGeomExtents().value_or(AcDbExtents());
+    return entity.getGeomExtents().value_or(AcDbExtents());
 }
 
 AcDbExtents ShownExtents(const AcDbEntity& reference, bool skipFarRadii, int depth, int& budget)
 {
-    const AcDbExtents own = reference.getGeomExtents().value_or(AcDbExtents());
+    const AcDbExtents own = ExtentsOf(reference);
     if (depth > kDeepestReference || --budget < 0)
         return own;
     AcDbExtents shown;
     for (const auto& piece : reference.explode()) {
-        const AcDbExtents extents = piece->isExactly<AcDbBlockReference>()
-                                        ? ShownExtents(*piece, false, depth + 1, budget)
-                                        : InkExtents(*piece);
+        const AcDbExtents extents =
+            piece->isExactly<AcDbBlockReference>() ? ShownExtents(*piece, false, depth + 1, budget) : ExtentsOf(*piece);
         const bool isFarRadius = piece->isExactly<AcDbRadialDimension>() && !shown.isEmpty() &&
                                  std::fabs(extents.maxPoint().x - shown.minPoint().x) > kFarRadius;
         if (!(skipFarRadii && isFarRadius))
@@ -71,12 +60,12 @@ int CCADUtil::GetGeomExtent(AcDbObjectId id, AcDbExtents& extents)
 
 AcDbExtents CCADUtil::GetGeomExtents(const EntityList& entities)
 {
-    return UnionOf(entities);
+    return ExtentsOfAll(entities).value_or(AcDbExtents());
 }
 
 AcDbExtents CCADUtil::GetGeomExtents(const EntityPointers& entities)
 {
-    return UnionOf(entities);
+    return ExtentsOfAll(entities).value_or(AcDbExtents());
 }
 
 AcDbExtents CCADUtil::GetGeomExtents(const AcDbObjectIdArray& ids)
@@ -84,7 +73,7 @@ AcDbExtents CCADUtil::GetGeomExtents(const AcDbObjectIdArray& ids)
     AcDbExtents all;
     for (const AcDbObjectId id : ids)
         if (const auto* entity = Peek<AcDbEntity>(id))
-            all.addExt(InkExtents(*entity));
+            all.addExt(ExtentsOf(*entity));
     return all;
 }
 

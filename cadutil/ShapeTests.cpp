@@ -1,6 +1,7 @@
 // CCADUtil: yes-or-no questions about points, curves, regions and dimensions.
 #include "cadutil/CADUtil.h"
 
+#include "base/Rounding.h"
 #include "platform/database/Arc.h"
 #include "platform/database/Line.h"
 #include "platform/database/LinearDimension.h"
@@ -16,11 +17,6 @@ constexpr double kBoxTolerance = 1e-5;
 constexpr double kSameOutline = 1;
 constexpr double kAnchorTolerance = 0.1;
 constexpr double kAxisTolerance = 0.01; // radians
-
-bool Near(double a, double b, double tolerance)
-{
-    return std::fabs(a - b) < tolerance;
-}
 
 // What a dimension measures. Kinds other than the two linear ones count as level and at the origin.
 struct Span {
@@ -105,7 +101,7 @@ int CCADUtil::IsAntiClockWise(const AcGePoint3dArray& points)
 
 int CCADUtil::IsCircle(const AcDbArc* arc)
 {
-    return arc && Near(std::fabs(arc->startAngle() - arc->endAngle()), kTwoPi, 1e-4);
+    return arc && IsNear(std::fabs(arc->startAngle() - arc->endAngle()), kTwoPi, 1e-4);
 }
 
 int CCADUtil::IsEvenLine(const AcDbLine* line)
@@ -122,7 +118,7 @@ int CCADUtil::IsLineSimilarParallel(const AcDbLine* a, const AcDbLine* b, double
     if (!a || !b)
         return 0;
     const double between = acutAngle(a->startPoint(), a->endPoint()) - acutAngle(b->startPoint(), b->endPoint());
-    return std::fabs(std::remainder(between, kPi)) / kPi * 180 < toleranceDegrees;
+    return ToDegrees(std::fabs(std::remainder(between, kPi))) < toleranceDegrees;
 }
 
 int CCADUtil::DimContains(const AcGePoint3dArray& points, const AcDbDimension* dimension)
@@ -139,8 +135,8 @@ int CCADUtil::DimContains(const AcGePoint3dArray& points, const AcDbDimension* d
         return 1;
     const double offLevel = std::fabs(std::remainder(span.angle, kPi));
     if (offLevel < kAxisTolerance)
-        return bothEnds([](const auto& point, const auto& end) { return Near(point.x, end.x, kAnchorTolerance); });
-    if (Near(offLevel, kHalfPi, kAxisTolerance))
-        return bothEnds([](const auto& point, const auto& end) { return Near(point.y, end.y, kAnchorTolerance); });
+        return bothEnds([](const auto& point, const auto& end) { return IsNear(point.x, end.x, kAnchorTolerance); });
+    if (IsNear(offLevel, kHalfPi, kAxisTolerance))
+        return bothEnds([](const auto& point, const auto& end) { return IsNear(point.y, end.y, kAnchorTolerance); });
     return 1;
 }

@@ -14,8 +14,6 @@
 namespace {
 
 // Of the frame layer, when it has to be made.
-constexpr int kColorOnInserting = 4;
-constexpr int kColorOnReplacing = 7;
 
 AcDbObjectId LoadFrameBlock(int orientation, int mode)
 {
@@ -42,7 +40,7 @@ bool Drag(AcDbBlockReference& frame, CDragScaleBlockJig::Mode mode, const CStrin
 
 void PlaceFrame(AcDbObjectId block, int mode)
 {
-    auto frame = NewFrame(block, {}, kColorOnInserting);
+    auto frame = NewFrame(block, {}, AcCmColor::kCyan);
     if (!Drag(*frame, CDragScaleBlockJig::kMove, L"\n请点取图框左上角点<退出>:"))
         return;
     const bool isSized = mode == CTKUtil::kPlaceAndSize || mode == CTKUtil::kPlaceAndSizeCustomer;
@@ -77,7 +75,7 @@ void ReplaceFrame(AcDbObjectId oldId, AcDbObjectId block)
     if (!old || !CCADUtil::GetBlkRefGeomExtent(old.get(), place, 0) || place.isEmpty())
         return;
 
-    auto frame = NewFrame(block, place.minPoint(), kColorOnReplacing);
+    auto frame = NewFrame(block, place.minPoint(), AcCmColor::kForeground);
     if (const double width = frame->getGeomExtents().value_or(AcDbExtents()).width(); width > 0)
         frame->setScaleFactors(AcGeScale3d() * (place.width() / width));
     for (const AcDbAttribute& attribute : old->attributes())

@@ -1,4 +1,4 @@
-// The material amount table of a bill: one entry for each kind, material, surface and thickness. With several Area
+// How much stone a bill asks for, summed by kind, material, surface and thickness. With several Area
 // titles in the layout, that many entries stand side by side.
 #pragma once
 

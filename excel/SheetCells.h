@@ -55,7 +55,7 @@ void DeleteSheetRows(Worksheet& sheet, int firstRow, int lastRow);
 void CopyRowHeights(const Worksheet& source, Worksheet& target, int firstRow, int lastRow);
 void CopyColumnWidths(const Worksheet& source, Worksheet& target, int firstIndex, int lastIndex);
 
-// What a cell shows; every cell of a merged area reads as its first. Here columns too count from 1, and in a range both
+// What a cell shows; within a merged area, what the area shows. Here columns too count from 1, and in a range both
 // count from its first cell.
 CString GetSheetCellText(const Worksheet& sheet, int row, int column);
 CString GetRangeCellText(const Worksheet& sheet, const CellRange& range, int row, int column);

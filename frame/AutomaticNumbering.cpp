@@ -3,12 +3,14 @@
 
 #include "base/LayerNames.h"
 #include "base/Rounding.h"
+#include "base/SysVar.h"
 #include "cadutil/CADUtil.h"
 #include "cadutil/UnlockedLayers.h"
 #include "frame/LayerStateGuard.h"
 #include "frame/OutlineSize.h"
 #include "model/CodeTexts.h"
 #include "model/QuillmarkSet.h"
+#include "platform/database/EntityParts.h"
 #include "platform/database/Text.h"
 #include "platform/editor/Output.h"
 #include "platform/editor/Selection.h"
@@ -34,20 +36,13 @@ AcDbObjectIdArray RepairedCopies(const AcDbObjectIdArray& curves)
     return repaired.ids();
 }
 
-AcDbExtents ExtentsOf(const RegionList& regions)
-{
-    AcDbExtents all;
-    for (const auto& region : regions)
-        all.addExt(region->getGeomExtents().value_or(AcDbExtents()));
-    return all;
-}
-
 // From the drawing to where the products lie as the user reads them: square to the UCS, the drawing angle and the view.
 AcGeMatrix3d ReadingFrame(const RegionList& regions, double drawingAngle)
 {
     AcGeMatrix3d frame = acedGetCurrentUCS().inverse();
     if (drawingAngle != 0)
-        frame = AcGeMatrix3d::rotation(-ToRadians(drawingAngle), AcGeVector3d::kZAxis, ExtentsOf(regions).minPoint()) *
+        frame = AcGeMatrix3d::rotation(-ToRadians(drawingAngle), AcGeVector3d::kZAxis,
+                                       ExtentsOfAll(regions).value_or(AcDbExtents()).minPoint()) *
                 frame;
     if (const double twist = NoticeableTwist())
         frame = AcGeMatrix3d::rotation(twist) * frame;
@@ -130,7 +125,7 @@ void CQuillmarkCommand::CreateRegions(const AcDbObjectIdArray& curves, RegionLis
 
 void CQuillmarkCommand::DeleteSkipProductRegion(RegionList& regions)
 {
-    const AcDbExtents reach = ExtentsOf(regions).padded(kCodeTextReach);
+    const AcDbExtents reach = ExtentsOfAll(regions).value_or(AcDbExtents()).padded(kCodeTextReach);
     AcDbObjectIdArray texts;
     SelectProductCodeTexts(texts, 1);
     for (const AcDbObjectId id : texts) {

@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr int kGrey = 8;
 constexpr double kTextHeight = 100;
 
 using Pieces = std::vector<const Quillmark*>;
@@ -119,7 +118,7 @@ bool LetUserPlace(ProductBindLabel& label)
 
 AcDbObjectId SubLabelLayer()
 {
-    const AcDbObjectId id = CLayerUtil::CreateLayer(kSubLabelLayer, kGrey);
+    const AcDbObjectId id = CLayerUtil::CreateLayer(kSubLabelLayer, AcCmColor::kGrey);
     if (const auto layer = OpenForWrite<AcDbLayerTableRecord>(id))
         layer->setIsPlottable(false);
     return id;
@@ -143,7 +142,7 @@ AcDbObjectId AddToDrawing(std::unique_ptr<ProductBindLabel> label, AcDbRegion ou
     const AcDbObjectId parent = CCADUtil::AddToModelSpace(std::move(label)), layer = SubLabelLayer();
     for (const auto& piece : pieces) {
         piece->SetParentId(parent);
-        piece->setColorIndex(kGrey);
+        piece->setColorIndex(AcCmColor::kGrey);
         piece->setLayer(layer);
         if (commonSize)
             commonSize->ApplyTo(*piece);

@@ -1,4 +1,4 @@
-// For hosts and other modules that drive the drawing window from outside a command. The module itself installs nothing.
+// Lets a host or another module watch the user's input between commands. The module itself installs nothing.
 #pragma once
 
 #include "platform/database/ObjectId.h"

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr const wchar_t* kCodeTextLayer = L"产品编号文字";
 constexpr int kLargeGrips = 30;
 
 bool IsGiven(double value)

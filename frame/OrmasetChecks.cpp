@@ -4,6 +4,7 @@
 #include "base/StringUtil.h"
 #include "cadutil/CADUtil.h"
 #include "cadutil/Expression.h"
+#include "cadutil/TextUtil.h"
 #include "frame/CheckSupport.h"
 #include "frame/ChoiceDialogs.h"
 #include "platform/database/Line.h"
@@ -20,24 +21,9 @@ namespace {
 constexpr const wchar_t* kMeasuredValue = L"<>";
 constexpr double kTypedValueTolerance = 1;
 
-// "{\fSimSun|b0;300}+5" reads "300+5".
-CString WithoutFormatting(const CString& text)
-{
-    CString plain;
-    for (const CString& part : Split(text, L"{")) {
-        const int close = part.Find(L'}');
-        for (const CString& item : Split(part.Left(std::max(close, 0)), L";")) {
-            const int code = item.Find(L'\\');
-            plain += code < 0 ? item : item.Left(code);
-        }
-        plain += part.Mid(close + 1);
-    }
-    return plain;
-}
-
 bool ShowsWhatItMeasures(const AcDbDimension& dimension)
 {
-    const CString text = WithoutFormatting(dimension.dimensionText().Trimmed());
+    const CString text = WithoutFormatCodes(dimension.dimensionText().Trimmed());
     if (text == kMeasuredValue)
         return true;
     const auto typed = EvaluateFormula(text);

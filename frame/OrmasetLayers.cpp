@@ -65,7 +65,7 @@ void COrmasetCommand::Chang2WorkProcLayer()
     const SelectionSet objects = acedSSGet(L" 请选择要转到【工艺】图层的对象<退出>：");
     if (!objects)
         return;
-    const AcDbObjectId layer = CLayerUtil::CreateLayer(kProcessLayer, AcCmColor::kForeground);
+    const AcDbObjectId layer = ProcessLayer();
     CLayerUtil::ChangeLayer(objects, kProcessLayer);
 
     const auto left =

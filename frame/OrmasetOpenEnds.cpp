@@ -114,7 +114,7 @@ void COrmasetCommand::UnConnectCheck()
 {
     acedSetCurrentUCS(AcGeMatrix3d());
     CWkProcUtil::ModifyLineTypeLayer();
-    CLayerUtil::CreateLayer(kLabelLayer, AcCmColor::kYellow);
+    LabelLayer();
     const SelectionSet curves =
         SelectForCheck(L" 请选择相关的曲线(LINE,LWPOLYLINE,ARC,CIRCLE,ELLIPSE)<退出>：",
                        {{0, kCheckedCurveTypes}, {-4, L"<NOT"}, {8, kProcessLayer}, {-4, L"NOT>"}});

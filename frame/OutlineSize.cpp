@@ -2,7 +2,6 @@
 
 #include "base/LayerNames.h"
 #include "base/Rounding.h"
-#include "base/SysVar.h"
 #include "platform/geometry/Matrix.h"
 
 OutlineSize OutlineSize::Rounded() const
@@ -25,12 +24,6 @@ OutlineSize MeasureOutline(const AcDbRegion& region, double rotationDegrees)
     AcDbRegion turned = region;
     turned.transformBy(AcGeMatrix3d::rotation(-ToRadians(rotationDegrees), AcGeVector3d::kZAxis, extents.minPoint()));
     return MeasureOutline(turned);
-}
-
-double NoticeableTwist()
-{
-    constexpr double kSmallestTwist = 0.001;
-    return std::fabs(ViewTwist()) > kSmallestTwist ? ViewTwist() : 0;
 }
 
 void MarkAsOutline(AcDbRegion& region)

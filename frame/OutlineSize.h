@@ -15,8 +15,5 @@ struct OutlineSize {
 // Square to a product that lies at this angle in the drawing. Zero for an empty region.
 OutlineSize MeasureOutline(const AcDbRegion& region, double rotationDegrees = 0);
 
-// The angle by which the view is turned, in radians; 0 when it is too small to be meant.
-double NoticeableTwist();
-
 // Gives a product's outline its layer, colour and weight.
 void MarkAsOutline(AcDbRegion& region);

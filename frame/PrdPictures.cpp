@@ -8,6 +8,7 @@
 #include "model/Catalogues.h"
 #include "model/ProductPropertyPtrList.h"
 #include "model/XDataUtil.h"
+#include "platform/editor/DrawOrder.h"
 #include "platform/editor/Editor.h"
 #include "platform/editor/Output.h"
 #include "platform/editor/Selection.h"
@@ -18,8 +19,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr int kPictureLayerColor = 7;
 
 // Empty when the catalogue names none, or the file is not there.
 CString PictureOfMaterial(const CString& name)
@@ -92,7 +91,7 @@ AcDbObjectId CPrdCommand::CreateProductImg(AcDbObjectId labelId, AcDbObjectId re
     auto clip = TrimRasterImage(&whole, outline->points2d());
     if (!clip)
         return {};
-    clip->setLayer(CLayerUtil::CreateLayer(kNestingLayer, kPictureLayerColor));
+    clip->setLayer(CLayerUtil::CreateLayer(kNestingLayer, AcCmColor::kForeground));
     const AcDbObjectId clipId = CCADUtil::AddToModelSpace(std::move(clip));
     CXDataUtil::SetTrimImgId(OpenForWrite<AcDbEntity>(labelId).get(), clipId);
     return clipId;

@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kUsualWeightLimit = 1000;
 constexpr double kTextHeight = 100;
-constexpr int kLayerColor = 8;
 constexpr int kBoxColors = 6;
 
 int g_nextBox = 1;
@@ -58,7 +57,7 @@ bool PlaceBoxText(int box)
 
     if (AcDbObjectId style; CTextUtil::MakeTextStyle(style, L"产品箱号", L"宋体"))
         text->setTextStyle(style);
-    text->setLayer(CLayerUtil::CreateLayer(kBoxLayer, kLayerColor));
+    text->setLayer(CLayerUtil::CreateLayer(kBoxLayer, AcCmColor::kGrey));
     CCADUtil::AddToModelSpace(std::move(text));
     return true;
 }

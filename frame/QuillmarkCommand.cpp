@@ -45,7 +45,7 @@ bool CQuillmarkCommand::HasSettings()
 AcDbObjectId CQuillmarkCommand::NumberingLayer()
 {
     if (m_numberingLayer.isNull())
-        m_numberingLayer = CLayerUtil::CreateLayer(kLabelLayer, AcCmColor::kYellow);
+        m_numberingLayer = LabelLayer();
     return m_numberingLayer;
 }
 

@@ -159,10 +159,7 @@ void CProductEntityBase::SetPLineDrawAttrib(AcGiWorldDraw& draw, const AcDbPolyl
 
 std::optional<AcDbExtents> CProductEntityBase::getGeomExtents() const
 {
-    AcDbExtents box;
-    for (const AcDbEntity* primitive : AllPrimitives())
-        box.addExt(primitive->getGeomExtents().value_or(AcDbExtents()));
-    return box.isEmpty() ? std::nullopt : std::optional(box);
+    return ExtentsOfAll(AllPrimitives());
 }
 
 bool CProductEntityBase::subWorldDraw(AcGiWorldDraw& draw) const

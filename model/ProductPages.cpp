@@ -28,7 +28,7 @@ bool IsStrictlyInside(const AcDbExtents& inner, const AcDbExtents& outer)
            inner.maxPoint().x < outer.maxPoint().x && inner.maxPoint().y < outer.maxPoint().y;
 }
 
-void PrefixCodes(CProductProperty& product, const CString& prefix)
+void PrefixEveryCodePart(CProductProperty& product, const CString& prefix)
 {
     product.PartNO = prefix + product.PartNO;
     product.CodePrefix = prefix + product.CodePrefix;
@@ -71,7 +71,7 @@ void CProductPropertyPtrList::GetPageNo(int withPrefix)
                 continue;
             product.PageNo = page.ToInt();
             product.FrameId = frameId;
-            PrefixCodes(product, prefix);
+            PrefixEveryCodePart(product, prefix);
         }
     }
 }

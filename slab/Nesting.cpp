@@ -10,6 +10,7 @@
 #include "platform/database/Database.h"
 #include "platform/database/Region.h"
 #include "platform/editor/Document.h"
+#include "platform/editor/DrawOrder.h"
 #include "platform/editor/Editor.h"
 #include "platform/editor/Output.h"
 #include "platform/editor/Prompts.h"
@@ -218,7 +219,7 @@ void CImageCommand::TrimProductImg(AcGePoint2dArray points, std::int64_t product
     AcDbExtents slabBox;
     const bool hasSlab = CCADUtil::GetGeomExtent(Peek<AcDbRasterImage>(slab), slabBox);
     const AcGeVector3d corner = hasSlab ? slabBox.minPoint().asVector() : AcGeVector3d();
-    const AcGeMatrix3d turn = AcGeMatrix3d::rotation(angle / 180 * kPi);
+    const AcGeMatrix3d turn = AcGeMatrix3d::rotation(ToRadians(angle));
     const AcGeMatrix3d placement = AcGeMatrix3d::translation(corner + To3d(place.asVector())) * turn;
 
     auto outline = std::make_unique<AcDbPolyline>();

@@ -6,6 +6,7 @@
 #include "model/Quillmark.h"
 #include "model/XDataUtil.h"
 #include "platform/database/BlockReference.h"
+#include "platform/editor/DrawOrder.h"
 #include "platform/editor/Editor.h"
 #include "platform/editor/Output.h"
 #include "platform/editor/Prompts.h"

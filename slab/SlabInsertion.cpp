@@ -22,7 +22,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kSlabLayerColor = 7;
 constexpr double kSlabGap = 400;
 
 // Empty for a file name without an extension.
@@ -83,7 +82,7 @@ Acad::ErrorStatus AdoptPhotograph(const CString& path, CDaBanInfo& slab)
 // At the picture's own size, with its lower left corner at the origin.
 Acad::ErrorStatus MakeSlabImage(AcDbRasterImage& image, AcDbObjectId definition)
 {
-    image.setLayer(CLayerUtil::CreateLayer(kSlabLayer, kSlabLayerColor));
+    image.setLayer(CLayerUtil::CreateLayer(kSlabLayer, AcCmColor::kForeground));
     return image.setImageDefId(definition);
 }
 

@@ -42,21 +42,16 @@ void RoundMeasuredSizes(CProductBlkPaste& piece, int rounding)
 
 // ---- Straight edges
 
-bool Near(double a, double b, double tolerance)
-{
-    return std::abs(a - b) < tolerance;
-}
-
 // An edge that spans the product's box is as long as the product is made, allowances included.
 double MadeLength(const CProductProperty& product, double edgeLength)
 {
-    const bool onEnd = Near(product.Rotation, 90, 0.0001) || Near(product.Rotation, 270, 0.0001);
-    if (Near(edgeLength, product.RegionBoxWidth, 0.1))
-        return onEnd && !Near(product.RegionBoxWidth, product.SizeX, 0.5) ? product.SizeY : product.SizeX;
-    if (!onEnd || !Near(edgeLength, product.RegionBoxHeight, 0.1))
+    const bool onEnd = IsNear(product.Rotation, 90, 0.0001) || IsNear(product.Rotation, 270, 0.0001);
+    if (IsNear(edgeLength, product.RegionBoxWidth, 0.1))
+        return onEnd && !IsNear(product.RegionBoxWidth, product.SizeX, 0.5) ? product.SizeY : product.SizeX;
+    if (!onEnd || !IsNear(edgeLength, product.RegionBoxHeight, 0.1))
         return edgeLength;
     const bool isWidth =
-        !Near(product.RegionBoxHeight, product.SizeX, 0.5) && Near(product.RegionBoxHeight, product.SizeY, 0.5);
+        !IsNear(product.RegionBoxHeight, product.SizeX, 0.5) && IsNear(product.RegionBoxHeight, product.SizeY, 0.5);
     return isWidth ? product.SizeY : product.SizeX;
 }
 
@@ -74,14 +69,14 @@ void SizeStrip(CProductBlkPaste& piece, const CProductProperty& product, const A
     const bool follows = PasteSizeFollowsProduct();
     if (follows && RunsAlongWidth(product, edge)) {
         piece.m_Length = width;
-        piece.m_Width = Near(length, product.RegionBoxHeight, 0.1) ? product.SizeY : length;
+        piece.m_Width = IsNear(length, product.RegionBoxHeight, 0.1) ? product.SizeY : length;
         if (count >= 3)
             piece.m_LengthText = fields[1];
         return;
     }
 
     if (follows)
-        piece.m_Length = Near(length, product.RegionBoxWidth, 0.1) ? product.SizeX : length;
+        piece.m_Length = IsNear(length, product.RegionBoxWidth, 0.1) ? product.SizeX : length;
     else
         piece.m_Length = MadeLength(product, length) + (count >= 6 ? fields[5].ToDouble() : 0);
     piece.m_Width = width;

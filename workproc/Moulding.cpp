@@ -103,7 +103,7 @@ private:
         for (const auto& curve : curves | std::views::reverse) {
             auto line = curve->clone();
             line->setLineWeight(kProcessLineWeight);
-            line->setLayer(CLayerUtil::CreateLayer(kProcessLayer, AcCmColor::kForeground));
+            line->setLayer(ProcessLayer());
             CCADUtil::AddToModelSpace(std::move(line));
         }
     }

@@ -1,5 +1,5 @@
-// The process drawing of a moulding (线条): a strip of stone whose cross-section is given by a detail drawing, and
-// whose run is drawn in plan as outlines of that width, one for each straight leg.
+// The process drawing of a moulding (线条). It takes two things from the draughtsman: the profile, as a detail, and the
+// plan, with an outline as wide as the profile for each straight leg.
 #pragma once
 
 #include "platform/database/Entity.h"

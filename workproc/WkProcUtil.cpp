@@ -78,7 +78,7 @@ bool OffsetToBothSides(const CWkProcCurveSet& settings)
 
 void CWkProcUtil::CreateWkProcCurve(const CWkProcCurveSet& settings)
 {
-    CLayerUtil::CreateLayer(kProcessLayer, AcCmColor::kForeground);
+    ProcessLayer();
     const auto pass = settings.Side == CWkProcCurveSet::kBothSides ? OffsetToBothSides : OffsetToOneSide;
     while (pass(settings)) {
     }

@@ -1,4 +1,4 @@
-// Process lines: the curves whose linetype names a work procedure, such as a groove or a polished edge.
+// Process lines. A draughtsman asks for a groove or a polished edge by drawing it in the linetype of that procedure.
 #pragma once
 
 #include "platform/database/ObjectId.h"

@@ -33,6 +33,18 @@ NumberingPanel::NumberingPanel(std::function<void(const QString&)> runCommand)
                   "#card { background: white; border: 1px solid #d5d9e0; border-radius: 6px; }"
                   "#nextCode { color: #174a8c; font-size: 22px; font-weight: bold; }");
 
+    addFields();
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(12, 10, 12, 10);
+    column->addWidget(makeCard());
+    column->addLayout(makeButtons());
+    column->addWidget(m_fields);
+    column->addStretch();
+}
+
+QWidget* NumberingPanel::makeCard()
+{
     auto* card = new QFrame;
     card->setObjectName("card");
     m_nextCode->setObjectName("nextCode");
@@ -42,7 +54,25 @@ NumberingPanel::NumberingPanel(std::function<void(const QString&)> runCommand)
     auto* cardRow = new QHBoxLayout(card);
     cardRow->addWidget(new QLabel("下一个编号"));
     cardRow->addWidget(m_nextCode, 1);
+    return card;
+}
 
+QLayout* NumberingPanel::makeButtons()
+{
+    auto* buttons = new QHBoxLayout;
+    for (const auto& [text, command] : {std::pair("逐个编号", "SingleLabel"), std::pair("智能编号", "AILabel")}) {
+        auto* button = new QPushButton(text);
+        button->setObjectName(command);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setMinimumHeight(2 * fontMetrics().height());
+        connect(button, &QPushButton::clicked, [this, command = command] { m_runCommand(command); });
+        buttons->addWidget(button);
+    }
+    return buttons;
+}
+
+void NumberingPanel::addFields()
+{
     const Dravik::Catalogs& catalogs = Dravik::CurrentCatalogs();
     auto* groups = new QVBoxLayout(m_fields);
     groups->setContentsMargins({});
@@ -63,23 +93,6 @@ NumberingPanel::NumberingPanel(std::function<void(const QString&)> runCommand)
              {{"TextStyle", "样式", Kind::Choice},
               {"TextHeight", "高度", Kind::Number},
               {"TextOblique", "倾斜", Kind::Number}});
-
-    auto* buttons = new QHBoxLayout;
-    for (const auto& [text, command] : {std::pair("逐个编号", "SingleLabel"), std::pair("智能编号", "AILabel")}) {
-        auto* button = new QPushButton(text);
-        button->setObjectName(command);
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setMinimumHeight(2 * fontMetrics().height());
-        connect(button, &QPushButton::clicked, [this, command = command] { m_runCommand(command); });
-        buttons->addWidget(button);
-    }
-
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 10, 12, 10);
-    column->addWidget(card);
-    column->addLayout(buttons);
-    column->addWidget(m_fields);
-    column->addStretch();
 }
 
 void NumberingPanel::addGroup(QBoxLayout& column, const QString& title, const std::vector<KeyField>& fields)

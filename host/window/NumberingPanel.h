@@ -17,6 +17,9 @@ public:
     void commit();
 
 private:
+    QWidget* makeCard();
+    QLayout* makeButtons();
+    void addFields();
     void addGroup(QBoxLayout& column, const QString& title, const std::vector<KeyField>& fields);
 
     std::function<void(const QString&)> m_runCommand;

@@ -25,7 +25,6 @@ class AcDbBlockReference : public AcDbEntity {
     const AcGeScale3d& scaleFactors() const { return m_scale; }
     // Refuses a factor of 0.
     Acad::ErrorStatus setScaleFactors(const AcGeScale3d& scale);
-    double rotation() const { return m_rotation; }
 
     // From the block's coordinates to those of the reference.
     AcGeMatrix3d blockTransform() const;

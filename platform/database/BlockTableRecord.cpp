@@ -25,11 +25,13 @@ AcDbExtents BoxOf(const AcDbEntity* entity)
 // show, or their text style. What is newer than the index is used only by entities that are stale already.
 bool Outdates(const AcDbObject& object, const BlockContents& indexed, const DatabaseState& state)
 {
-    const AcDbObject* shared = object.isKindOf<AcDbEntity>() ? state.objects.find(ObjectAccess::owner(object)) : &object;
+    const AcDbObject* shared =
+        object.isKindOf<AcDbEntity>() ? state.objects.find(ObjectAccess::owner(object)) : &object;
     if (!shared || shared->objectId().handle() >= indexed.firstUnindexed)
         return false;
     const auto* block = AcDbBlockTableRecord::cast(shared);
-    return block ? !block->isLayout() : shared->isKindOf<AcDbTextStyleTableRecord>() || shared->dxfName() == L"DIMSTYLE";
+    return block ? !block->isLayout()
+                 : shared->isKindOf<AcDbTextStyleTableRecord>() || shared->dxfName() == L"DIMSTYLE";
 }
 
 } // namespace
@@ -43,9 +45,9 @@ void DatabaseState::noteMoved(const AcDbObject& object)
         const bool isMember = owner != blocks.end() && contents == &owner->second;
         if (isMember)
             contents->stale.push_back(object.objectId().handle());
-        // Beyond this many changes, loading a new index is quicker than mending the old one.
-        constexpr std::size_t kAlwaysMended = 256;
-        if (isMember ? contents->stale.size() < kAlwaysMended + contents->entities.size() / 4
+        // Beyond this many changes, loading a new index is quicker than updating the old one.
+        constexpr std::size_t kAlwaysUpdated = 256;
+        if (isMember ? contents->stale.size() < kAlwaysUpdated + contents->entities.size() / 4
                      : !Outdates(object, *contents, *this))
             return false;
         contents->index.reset();

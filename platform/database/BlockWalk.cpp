@@ -86,7 +86,7 @@ AcDbExtents BlockWalk::entityExtents(const AcDbEntity& entity, const AcGeMatrix3
         if (const auto reference = dimension->blockReference())
             return extentsOf(*reference, matrix);
     if (EntityList parts; isTurned && AppendTransformed(entity, matrix, parts))
-        return ExtentsOfParts(parts).value_or(AcDbExtents());
+        return ExtentsOfAll(parts).value_or(AcDbExtents());
     return Transformed(entity.getGeomExtents().value_or(AcDbExtents()), matrix);
 }
 

@@ -13,7 +13,8 @@ constexpr int kFirstGrey = 250;
 std::uint32_t HueColor(int index)
 {
     constexpr double kBrightness[] = {255, 204, 153, 127, 76};
-    const double sixths = (index - kFirstHue) / 10 / 4.0;
+    const int hue = (index - kFirstHue) / 10;
+    const double sixths = hue / 4.0;
     const double top = kBrightness[index % 10 / 2];
     const double bottom = index % 2 ? top / 2 : 0;
     const auto channel = [&](double centre) {

@@ -9,8 +9,11 @@ public:
     static constexpr int kByBlock = 0;
     static constexpr int kRed = 1;
     static constexpr int kYellow = 2;
+    static constexpr int kGreen = 3;
     static constexpr int kCyan = 4;
+    static constexpr int kMagenta = 6;
     static constexpr int kForeground = 7;
+    static constexpr int kGrey = 8;
     static constexpr int kByLayer = 256;
 
     AcCmColor() = default;
@@ -20,7 +23,6 @@ public:
     }
 
     int colorIndex() const { return m_index; }
-    void setColorIndex(int index) { *this = AcCmColor(index); }
     bool isByLayer() const { return m_index == kByLayer && !m_isTrue; }
     bool isByBlock() const { return m_index == kByBlock && !m_isTrue; }
     std::optional<std::uint32_t> trueColor() const { return m_isTrue ? std::optional(m_rgb) : std::nullopt; }

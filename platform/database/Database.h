@@ -104,5 +104,11 @@ private:
 // The drawing that commands work on; null when there is none. A database that is destroyed stops being it.
 AcDbDatabase* WorkingDatabase();
 void SetWorkingDatabase(AcDbDatabase* database);
+// For operations to which a null database means the working one, which must exist.
+template <class Database>
+Database& DatabaseOrWorking(Database* database)
+{
+    return database ? *database : *WorkingDatabase();
+}
 // Every database that exists, oldest first.
 std::span<AcDbDatabase* const> ActiveDatabases();

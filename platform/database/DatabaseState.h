@@ -81,7 +81,18 @@ struct DxfOrigin {
 
 struct DatabaseState {
     // In the order in which they are written.
-    enum Table { kViewports, kLinetypes, kLayers, kTextStyles, kViews, kUcs, kRegApps, kDimStyles, kBlocks, kTableCount };
+    enum Table {
+        kViewports,
+        kLinetypes,
+        kLayers,
+        kTextStyles,
+        kViews,
+        kUcs,
+        kRegApps,
+        kDimStyles,
+        kBlocks,
+        kTableCount
+    };
 
     explicit DatabaseState(AcDbDatabase& owner);
 
@@ -109,7 +120,8 @@ struct DatabaseState {
     void notify(void (AcDbDatabaseReactor::*event)(const AcDbDatabase*, Arguments...),
                 std::type_identity_t<Arguments>... arguments)
     {
-        // A reactor may remove itself, or another one, while it is told.
+        // A reactor may add or remove reactors, itself included, while it is told.
+        // NOLINTNEXTLINE(modernize-loop-convert)
         for (std::size_t i = 0; i < reactors.size(); ++i) {
             if (reactors[i])
                 (reactors[i]->*event)(&database, arguments...);

@@ -67,3 +67,18 @@ Acad::ErrorStatus AcDbDictionary::dxfOutFields(DxfOutFiler& out) const
     }
     return Acad::eOk;
 }
+
+const AcDbDictionary* FindDictionary(const AcDbDatabase& database, const CString& name)
+{
+    const auto* root = Peek<AcDbDictionary>(database.namedObjectsDictionaryId());
+    return root ? Peek<AcDbDictionary>(root->getAt(name)) : nullptr;
+}
+
+AcDbObjectId EnsureDictionary(AcDbDatabase& database, const CString& name)
+{
+    const auto* root = Peek<AcDbDictionary>(database.namedObjectsDictionaryId());
+    if (root && root->has(name))
+        return root->getAt(name);
+    const auto opened = OpenForWrite<AcDbDictionary>(database.namedObjectsDictionaryId());
+    return opened ? opened->setAt(name, std::make_unique<AcDbDictionary>()) : AcDbObjectId();
+}

@@ -39,3 +39,8 @@ private:
     int m_isHardOwner = 0;
     int m_mergeStyle = 1;
 };
+
+// The dictionary of that name in the named-objects dictionary; null when there is none.
+const AcDbDictionary* FindDictionary(const AcDbDatabase& database, const CString& name);
+// Its id, and it is added when it is missing.
+AcDbObjectId EnsureDictionary(AcDbDatabase& database, const CString& name);

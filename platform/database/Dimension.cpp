@@ -51,14 +51,6 @@ bool AcDbDimension::isOfKind(const DxfInFiler& in, Kind kind)
     return (in.peekInteger(70) & kKindBits) == kind;
 }
 
-Acad::ErrorStatus AcDbDimension::setDimensionStyle(AcDbObjectId style)
-{
-    if (!Peek<AcDbDimStyleTableRecord>(style))
-        return Acad::eInvalidInput;
-    change(m_style, style);
-    return Acad::eOk;
-}
-
 DimVars AcDbDimension::dimVars() const
 {
     const auto* style = Peek<AcDbDimStyleTableRecord>(m_style);
@@ -175,7 +167,7 @@ EntityList AcDbDimension::explode() const
 std::optional<AcDbExtents> AcDbDimension::getGeomExtents() const
 {
     const auto reference = blockReference();
-    return reference ? reference->getGeomExtents() : ExtentsOfParts(explode());
+    return reference ? reference->getGeomExtents() : ExtentsOfAll(explode());
 }
 
 bool AcDbDimension::subWorldDraw(AcGiWorldDraw& draw) const

@@ -27,16 +27,12 @@ class AcDbDimension : public AcDbEntity {
     // The contents of the MTEXT that a drawing of it shows.
     CString formattedText() const;
 
-    AcDbObjectId dimensionStyle() const { return m_style; }
-    // Refuses an id that is no dimension style.
-    Acad::ErrorStatus setDimensionStyle(AcDbObjectId style);
     // The style's, with this dimension's overrides.
     DimVars dimVars() const;
 
     // The middle of the text. Moving it within the dimension's plane pins it there.
     AcGePoint3d textPosition() const;
     void setTextPosition(const AcGePoint3d& position);
-    double elevation() const { return m_elevation; }
     void setElevation(double elevation) { change(m_elevation, elevation); }
     const AcGePoint3d& dimBlockPosition() const { return m_blockPosition; }
     void setDimBlockPosition(const AcGePoint3d& position) { m_blockPosition = position; }

@@ -1,6 +1,7 @@
 #include "platform/database/DwgFiler.h"
 
 #include "platform/database/Database.h"
+#include "platform/database/DxfValues.h"
 
 #include <utility>
 
@@ -8,20 +9,7 @@ namespace {
 
 constexpr const wchar_t* kOpen = L"{";
 constexpr const wchar_t* kClose = L"}";
-
-// How much of the text, from `start` on, fits into the 255 bytes of one XData text however it is escaped.
-int FittingLength(const CString& text, int start)
-{
-    constexpr int kRoom = 255, kEscapeLength = 7;
-    int used = 0, end = start;
-    for (; end < text.GetLength(); ++end) {
-        const wchar_t c = text[end];
-        used += c > 0xFFFF ? 2 * kEscapeLength : c < L' ' || c > L'~' || c == L'^' || c == L'\\' ? kEscapeLength : 1;
-        if (used > kRoom)
-            break;
-    }
-    return end - start;
-}
+constexpr int kLongestXDataText = 255;
 
 } // namespace
 
@@ -80,13 +68,13 @@ void AcDbDwgFiler::writeDouble(double value)
 
 void AcDbDwgFiler::writeString(const CString& value)
 {
-    if (FittingLength(value, 0) == value.GetLength()) {
+    if (dxf::FittingLength(value, 0, kLongestXDataText) == value.GetLength()) {
         put({AcDb::kDxfXdAsciiString, value});
         return;
     }
     put({AcDb::kDxfXdControlString, kOpen});
     for (int start = 0; start < value.GetLength();) {
-        const int length = FittingLength(value, start);
+        const int length = dxf::FittingLength(value, start, kLongestXDataText);
         put({AcDb::kDxfXdAsciiString, value.Mid(start, length)});
         start += length;
     }

@@ -1,6 +1,7 @@
 #include "platform/database/DxfValues.h"
 
 #include "platform/system/Encoding.h"
+#include "platform/system/Utf8.h"
 
 #include <array>
 #include <charconv>
@@ -18,12 +19,12 @@ constexpr auto kTypes = [] {
         ValueType type;
     };
     using enum ValueType;
-    constexpr Range kRanges[] = {{10, 59, Real},       {60, 79, Int16},      {90, 99, Int32},    {105, 105, Handle},
-                                 {110, 149, Real},     {160, 169, Int64},    {170, 179, Int16},  {210, 239, Real},
-                                 {270, 289, Int16},    {290, 299, Bool},     {310, 319, Binary}, {320, 369, Handle},
-                                 {370, 389, Int16},    {390, 399, Handle},   {400, 409, Int16},  {420, 429, Int32},
-                                 {440, 459, Int32},    {460, 469, Real},     {480, 481, Handle}, {1004, 1004, Binary},
-                                 {1005, 1005, Handle}, {1010, 1059, Real},   {1060, 1070, Int16}, {1071, 1071, Int32}};
+    constexpr Range kRanges[] = {{10, 59, Real},       {60, 79, Int16},    {90, 99, Int32},     {105, 105, Handle},
+                                 {110, 149, Real},     {160, 169, Int64},  {170, 179, Int16},   {210, 239, Real},
+                                 {270, 289, Int16},    {290, 299, Bool},   {310, 319, Binary},  {320, 369, Handle},
+                                 {370, 389, Int16},    {390, 399, Handle}, {400, 409, Int16},   {420, 429, Int32},
+                                 {440, 459, Int32},    {460, 469, Real},   {480, 481, Handle},  {1004, 1004, Binary},
+                                 {1005, 1005, Handle}, {1010, 1059, Real}, {1060, 1070, Int16}, {1071, 1071, Int32}};
     std::array<ValueType, kHighestCode + 1> types{};
     for (const Range& range : kRanges) {
         for (int code = range.first; code <= range.last; ++code)
@@ -96,17 +97,6 @@ CString DecodeUncached(std::string_view raw)
     return text;
 }
 
-char* EncodeUtf8(unsigned character, char* out)
-{
-    const bool isCharacter = character <= 0x10FFFF && (character & ~0x7FFu) != 0xD800;
-    const unsigned c = isCharacter ? character : 0xFFFD;
-    const int following = c < 0x800 ? 1 : c < 0x10000 ? 2 : 3;
-    *out++ = static_cast<char>((0xFF80 >> following) | (c >> 6 * following));
-    for (int i = following - 1; i >= 0; --i)
-        *out++ = static_cast<char>(0x80 | (c >> 6 * i & 0x3F));
-    return out;
-}
-
 ResBuf ToItem(DxfTag& tag)
 {
     switch (TypeOfCode(tag.code)) {
@@ -161,7 +151,7 @@ char* EncodeText(const CString& text, char* out)
     for (std::size_t i = 0; i < all.size(); ++i) {
         const auto c = static_cast<unsigned>(all[i]);
         if (c >= 0x80) {
-            out = EncodeUtf8(c, out);
+            out = EncodeUtf8(all[i], out);
         } else if (c < ' ' || c == '^') {
             *out++ = '^';
             *out++ = c == '^' ? ' ' : static_cast<char>(c + '@');
@@ -172,6 +162,20 @@ char* EncodeText(const CString& text, char* out)
         }
     }
     return out;
+}
+
+int FittingLength(const CString& text, int start, std::size_t room)
+{
+    std::size_t used = 0;
+    int end = start;
+    for (; end < text.GetLength(); ++end) {
+        const wchar_t c = text[end];
+        const bool isPlain = c >= L' ' && c <= L'~' && c != L'^' && c != L'\\';
+        used += isPlain ? 1 : c > 0xFFFF ? 2 * kLongestCharacter : kLongestCharacter;
+        if (used > room)
+            break;
+    }
+    return end - start;
 }
 
 void AppendTag(std::string& lines, int code, std::string_view value)

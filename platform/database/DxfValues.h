@@ -19,6 +19,8 @@ CString DecodeText(std::string_view raw);
 // Writes UTF-8 with the escapes that keep it on one line, at most kLongestCharacter bytes for each character.
 char* EncodeText(const CString& text, char* out);
 inline constexpr std::size_t kLongestCharacter = 7;
+// How much of the text, from `start` on, fits into so many bytes, whatever the code page has to escape.
+int FittingLength(const CString& text, int start, std::size_t room);
 
 // Appends the two lines of a tag.
 void AppendTag(std::string& lines, int code, std::string_view value);

@@ -96,7 +96,6 @@ protected:
 
 private:
     friend class AcDbBlockTableRecord;
-    friend class ObjectAccess;
 
     // A copy is not highlighted.
     struct Highlight {

@@ -3,14 +3,6 @@
 #include "platform/database/Curve.h"
 #include "platform/database/Database.h"
 
-std::optional<AcDbExtents> ExtentsOfParts(const EntityList& parts)
-{
-    AcDbExtents all;
-    for (const auto& part : parts)
-        all.addExt(part->getGeomExtents().value_or(AcDbExtents()));
-    return all.isEmpty() ? std::nullopt : std::optional(all);
-}
-
 bool AppendTransformed(const AcDbEntity& entity, const AcGeMatrix3d& matrix, EntityList& parts)
 {
     if (auto copy = entity.clone(); copy->transformBy(matrix) == Acad::eOk) {

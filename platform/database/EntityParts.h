@@ -3,8 +3,16 @@
 
 #include "platform/database/Entity.h"
 
-// Nothing when no part has extents.
-std::optional<AcDbExtents> ExtentsOfParts(const EntityList& parts);
+// Around a list of pointers to entities, of which any may be null. Nothing when none has extents.
+template <class Entities>
+std::optional<AcDbExtents> ExtentsOfAll(const Entities& entities)
+{
+    AcDbExtents all;
+    for (const auto& entity : entities)
+        if (const auto extents = entity ? entity->getGeomExtents() : std::nullopt)
+            all.addExt(*extents);
+    return all.isEmpty() ? std::nullopt : std::optional(all);
+}
 
 // Appends a transformed copy. What cannot follow the matrix as it is, such as a stretched circle, comes in another form
 // or in pieces. False when that fails too.

@@ -72,7 +72,9 @@ private:
             // An edge has its lower end and not its upper one, so that a corner on a line counts right.
             const double last =
                 std::min(std::ceil(std::max(a.y, b.y) / m_step.y), firstLine + static_cast<double>(lines.size()));
-            for (double line = std::ceil(std::min(a.y, b.y) / m_step.y); line < last; ++line) {
+            const double first = std::ceil(std::min(a.y, b.y) / m_step.y);
+            for (int step = 0; first + step < last; ++step) {
+                const double line = first + step;
                 const double x = std::lerp(a.x, b.x, std::clamp((line * m_step.y - a.y) / (b.y - a.y), 0.0, 1.0));
                 lines[static_cast<std::size_t>(line - firstLine)].push_back(x);
             }

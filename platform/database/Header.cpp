@@ -17,7 +17,7 @@ class AcDbViewportTableRecord : public AcDbSymbolTableRecord {
         AcDbSymbolTableRecord::dxfInFields(in);
         m_upperRight = To2d(in.point(11, {1, 1, 0}));
         m_height = in.real(40, m_height);
-        twist = in.real(51) * kPi / 180;
+        twist = ToRadians(in.real(51));
         return Acad::eOk;
     }
 
@@ -26,7 +26,7 @@ class AcDbViewportTableRecord : public AcDbSymbolTableRecord {
         AcDbSymbolTableRecord::dxfOutFields(out);
         out.point(11, m_upperRight);
         out.real(40, m_height);
-        out.real(51, twist * 180 / kPi);
+        out.real(51, ToDegrees(twist));
         return Acad::eOk;
     }
 

@@ -2,6 +2,7 @@
 
 #include "platform/database/Database.h"
 #include "platform/database/DxfFiler.h"
+#include "platform/database/DxfValues.h"
 #include "platform/database/EntityParts.h"
 #include "platform/database/EntityPlane.h"
 #include "platform/database/MTextLayout.h"
@@ -32,20 +33,12 @@ CString ReadContents(DxfInFiler& in)
 void WriteContents(DxfOutFiler& out, const CString& contents)
 {
     constexpr int kLongestChunk = 250;
-    constexpr int kEscapeLength = 7;
     int start = 0;
-    int length = 0;
-    for (int i = 0; i < contents.GetLength(); ++i) {
-        const bool isPlain = contents[i] >= L' ' && contents[i] <= L'~' && contents[i] != L'^';
-        const int bytes = isPlain ? 1 : contents[i] > 0xFFFF ? 2 * kEscapeLength : kEscapeLength;
-        if (length + bytes > kLongestChunk) {
-            out.text(3, contents.Mid(start, i - start));
-            start = i;
-            length = 0;
-        }
-        length += bytes;
-    }
-    out.text(1, contents.Mid(start));
+    do {
+        const CString chunk = contents.Mid(start, dxf::FittingLength(contents, start, kLongestChunk));
+        start += chunk.GetLength();
+        out.text(start < contents.GetLength() ? 3 : 1, chunk);
+    } while (start < contents.GetLength());
 }
 
 } // namespace
@@ -91,7 +84,7 @@ EntityList AcDbMText::explode() const
 
 std::optional<AcDbExtents> AcDbMText::getGeomExtents() const
 {
-    return ExtentsOfParts(explode());
+    return ExtentsOfAll(explode());
 }
 
 bool AcDbMText::subWorldDraw(AcGiWorldDraw& draw) const

@@ -41,6 +41,8 @@ AcDbObject::AcDbObject(const AcDbObject& other)
 
 AcDbObject& AcDbObject::operator=(const AcDbObject& other)
 {
+    if (this == &other)
+        return *this;
     static const ObjectExtras kNone;
     const ObjectExtras& from = other.m_extras ? *other.m_extras : kNone;
     if (m_extras || !from.xdata.empty() || !from.unknown.empty()) {

@@ -10,7 +10,7 @@
 // Tags that no class took, as lines of text, with the subclass that they stood in.
 struct UnknownTags {
     // Beside the names of subclasses: before any marker, and an application's group in the head of the record.
-    static constexpr std::string_view kNoSubclass = "";
+    static constexpr std::string_view kNoSubclass{};
     static constexpr std::string_view kHead = "{";
     static constexpr std::string_view kEmbedded = "Embedded Object";
 
@@ -71,5 +71,4 @@ public:
     }
     static CString anonymousName(AcDbSymbolTable& table, const CString& prefix) { return table.anonymousName(prefix); }
     static BlockContents& contents(const AcDbBlockTableRecord& block) { return block.contents(); }
-    static double& drawOrder(AcDbEntity& entity) { return entity.m_drawOrder; }
 };

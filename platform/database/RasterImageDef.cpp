@@ -31,11 +31,6 @@ fs::path FolderOf(const AcDbDatabase* database)
     return FolderOf(database ? ToPath(database->fileName()) : fs::path());
 }
 
-fs::path PathOf(const CString& text)
-{
-    return ToPath(text.Replaced(L"\\", L"/"));
-}
-
 bool IsRelative(const CString& path)
 {
     return !path.IsEmpty() && path[0] != L'/' && path[0] != L'\\' && path[1] != L':';
@@ -43,7 +38,7 @@ bool IsRelative(const CString& path)
 
 std::optional<fs::path> Locate(const CString& text, const fs::path& folder)
 {
-    const fs::path path = PathOf(text);
+    const fs::path path = ToNativePath(text);
     for (const fs::path& tried : {path, path.parent_path().filename() / path.filename(), path.filename()})
         if (std::error_code ignored; fs::is_regular_file(folder / tried, ignored))
             return (folder / tried).lexically_normal();
@@ -54,24 +49,21 @@ std::optional<fs::path> Locate(const CString& text, const fs::path& folder)
 
 AcDbObjectId AcDbRasterImageDef::imageDictionary(const AcDbDatabase& database)
 {
-    const auto* names = Peek<AcDbDictionary>(database.namedObjectsDictionaryId());
-    return names ? names->getAt(kImageDictionary) : AcDbObjectId();
+    const AcDbDictionary* images = FindDictionary(database, kImageDictionary);
+    return images ? images->objectId() : AcDbObjectId();
 }
 
 AcDbObjectId AcDbRasterImageDef::createImageDictionary(AcDbDatabase& database)
 {
-    if (const AcDbObjectId existing = imageDictionary(database); !existing.isNull())
-        return existing;
-    const auto names = OpenForWrite<AcDbDictionary>(database.namedObjectsDictionaryId());
-    return names ? names->setAt(kImageDictionary, std::make_unique<AcDbDictionary>()) : AcDbObjectId();
+    return EnsureDictionary(database, kImageDictionary);
 }
 
 Acad::ErrorStatus AcDbRasterImageDef::setSourceFileName(const CString& path)
 {
     const fs::path folder = FolderOf(databaseOrWorking());
-    if (std::error_code ignored; !fs::is_regular_file(folder / PathOf(path), ignored))
+    if (std::error_code ignored; !fs::is_regular_file(folder / ToNativePath(path), ignored))
         return Acad::eFileNotFound;
-    m_path = ToText(PathOf(path));
+    m_path = ToText(ToNativePath(path));
     m_folder = folder;
     return Acad::eOk;
 }
@@ -100,7 +92,7 @@ Acad::ErrorStatus AcDbRasterImageDef::load()
 
 void AcDbRasterImageDef::relinkAll(AcDbDatabase& database, const fs::path& drawing)
 {
-    const auto* dictionary = Peek<AcDbDictionary>(imageDictionary(database));
+    const auto* dictionary = FindDictionary(database, kImageDictionary);
     if (!dictionary)
         return;
     const fs::path folder = FolderOf(drawing);
@@ -111,9 +103,9 @@ void AcDbRasterImageDef::relinkAll(AcDbDatabase& database, const fs::path& drawi
         // A relative path is kept pointing at its place even while the file is away.
         const CString& path = definition->m_path;
         const auto file = Locate(path, definition->m_folder);
-        if (!IsRelative(path) && (!file || *file == PathOf(path).lexically_normal()))
+        if (!IsRelative(path) && (!file || *file == ToNativePath(path).lexically_normal()))
             continue;
-        const fs::path target = file.value_or((definition->m_folder / PathOf(path)).lexically_normal());
+        const fs::path target = file.value_or((definition->m_folder / ToNativePath(path)).lexically_normal());
         if (AcDbRasterImageDef* moved = definition.upgrade()) {
             moved->m_path = ToText(target.lexically_relative(folder));
             moved->m_folder = folder;

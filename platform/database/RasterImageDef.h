@@ -13,8 +13,6 @@ class AcDbRasterImageDef : public AcDbObject {
     // The same, made when it is missing.
     static AcDbObjectId createImageDictionary(AcDbDatabase& database);
 
-    // As it is saved: absolute, or relative to the drawing's folder.
-    const CString& sourceFileName() const { return m_path; }
     // Takes "\" for "/". Refuses, with eFileNotFound, a path that leads to no file.
     Acad::ErrorStatus setSourceFileName(const CString& path);
     // The file as it can be opened now; empty while it is missing. A file that is not at its path is also looked for
@@ -35,6 +33,7 @@ class AcDbRasterImageDef : public AcDbObject {
     Acad::ErrorStatus dxfOutFields(DxfOutFiler& out) const override;
 
 private:
+    // As it is saved: absolute, or relative to the drawing's folder.
     CString m_path;
     // The folder that a relative path starts from. It changes only together with the path, so that neither a failed
     // save nor an undo can part them.

@@ -67,11 +67,6 @@ void RegisterService(const CString& name)
     TheRegistry().services.insert(name);
 }
 
-void UnregisterService(const CString& name)
-{
-    TheRegistry().services.erase(name);
-}
-
 bool IsServiceRegistered(const CString& name)
 {
     return TheRegistry().services.contains(name);

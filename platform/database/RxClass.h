@@ -60,7 +60,6 @@ std::span<const AcRxClass* const> ClassesOfDxfName(std::string_view dxfName);
 
 // Names by which a loaded module makes itself known.
 void RegisterService(const CString& name);
-void UnregisterService(const CString& name);
 bool IsServiceRegistered(const CString& name);
 
 template <class T>

@@ -8,10 +8,8 @@ enum ErrorStatus {
     eOk = 0,
     eNotApplicable = 2,
     eInvalidInput = 3,
-    eOutOfMemory = 6,
     eNullObjectPointer = 15,
     eNullObjectId = 16,
-    eUnknownHandle = 17,
     eKeyNotFound = 22,
     eDuplicateKey = 23,
     eInvalidIndex = 24,
@@ -49,8 +47,6 @@ enum LineWeight : short {
     kLnWtByLwDefault = -3,
     kLnWtByBlock = -2,
     kLnWtByLayer = -1,
-    kLnWt000 = 0,
-    kLnWt025 = 25,
     kLnWt030 = 30,
 };
 

@@ -15,8 +15,7 @@ namespace {
 
 AcDbObjectId NormalPlotStyle(const AcDbDatabase& database)
 {
-    const auto* root = Peek<AcDbDictionary>(database.namedObjectsDictionaryId());
-    const auto* styles = root ? Peek<AcDbDictionary>(root->getAt(kPlotStyleDictionary)) : nullptr;
+    const auto* styles = FindDictionary(database, kPlotStyleDictionary);
     return styles ? styles->getAt(kNormalPlotStyle) : AcDbObjectId();
 }
 
@@ -133,7 +132,7 @@ Acad::ErrorStatus AcDbTextStyleTableRecord::dxfInFields(DxfInFiler& in)
     AcDbSymbolTableRecord::dxfInFields(in);
     m_textSize = in.real(40);
     m_xScale = in.real(41, 1);
-    m_obliquingAngle = in.real(50) * kPi / 180;
+    m_obliquingAngle = ToRadians(in.real(50));
     m_generation = in.integer(71);
     m_lastSize = in.real(42, m_lastSize);
     m_font = in.text(3);
@@ -146,7 +145,7 @@ Acad::ErrorStatus AcDbTextStyleTableRecord::dxfOutFields(DxfOutFiler& out) const
     AcDbSymbolTableRecord::dxfOutFields(out);
     out.real(40, m_textSize);
     out.real(41, m_xScale);
-    out.real(50, m_obliquingAngle * 180 / kPi);
+    out.real(50, ToDegrees(m_obliquingAngle));
     out.integer(71, m_generation);
     out.real(42, m_lastSize);
     out.text(3, m_font);

@@ -62,9 +62,7 @@ private:
 class AcDbTextStyleTableRecord : public AcDbSymbolTableRecord {
     DECLARE_DB_CLASS(AcDbTextStyleTableRecord, AcDbSymbolTableRecord)
 
-    const CString& fileName() const { return m_font; }
     void setFileName(const CString& font) { m_font = font; }
-    const CString& bigFontFileName() const { return m_bigFont; }
     void setBigFontFileName(const CString& font) { m_bigFont = font; }
     // A regular outline font by its name, in place of a font file.
     void setTypeface(const CString& face);
@@ -72,7 +70,6 @@ class AcDbTextStyleTableRecord : public AcDbSymbolTableRecord {
     double textSize() const { return m_textSize; }
     void setTextSize(double size) { m_textSize = size; }
     double xScale() const { return m_xScale; }
-    void setXScale(double scale) { m_xScale = scale; }
     // Radians.
     double obliquingAngle() const { return m_obliquingAngle; }
     void setObliquingAngle(double angle) { m_obliquingAngle = angle; }

@@ -24,7 +24,6 @@ class AcDbSymbolTableRecord : public AcDbObject {
 protected:
     bool hasFlag(int flag) const { return (m_flags & flag) != 0; }
     void setFlag(int flag, bool on) { m_flags = on ? m_flags | flag : m_flags & ~flag; }
-    int flags() const { return m_flags; }
 
 private:
     friend class AcDbSymbolTable;

@@ -1,5 +1,7 @@
 #include "platform/database/TextMetrics.h"
 
+#include "platform/system/Parsing.h"
+
 #include <algorithm>
 #include <array>
 #include <string>
@@ -12,8 +14,8 @@ constexpr std::array<double, 128> kAsciiWidths = [] {
     std::array<double, 128> widths{};
     widths.fill(kOrdinaryWidth);
     const auto set = [&widths](std::string_view characters, double width) {
-        for (const char character : characters)
-            widths[static_cast<std::size_t>(character)] = width;
+        for (const unsigned char character : characters)
+            widths[character] = width;
     };
     set("ABCDEFGHKLNOPQRSTUVXYZ&w", 0.72);
     set("MWm%@", 0.94);
@@ -21,11 +23,6 @@ constexpr std::array<double, 128> kAsciiWidths = [] {
     set(" Iijl.,:;!|'`", 0.3);
     return widths;
 }();
-
-bool IsDigit(wchar_t character)
-{
-    return character >= L'0' && character <= L'9';
-}
 
 } // namespace
 

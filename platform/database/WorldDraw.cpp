@@ -100,11 +100,6 @@ void AcGiWorldDraw::circularArc(const AcGePoint3d& center, double radius, double
     polyline(points);
 }
 
-void AcGiWorldDraw::circle(const AcGePoint3d& center, double radius)
-{
-    circularArc(center, radius, 0, kTwoPi);
-}
-
 void AcGiWorldDraw::line(const AcGePoint3d& from, const AcGePoint3d& to)
 {
     const AcGePoint3d ends[] = {from, to};

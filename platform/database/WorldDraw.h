@@ -67,7 +67,6 @@ public:
     virtual void image(const AcGiImage& image) = 0;
     // Parallel to the XY plane; a negative sweep runs clockwise. Drawn as a polyline unless overridden.
     virtual void circularArc(const AcGePoint3d& center, double radius, double startAngle, double sweep);
-    void circle(const AcGePoint3d& center, double radius);
     void line(const AcGePoint3d& from, const AcGePoint3d& to);
 
     // How far a chord may stray from its curve, in the coordinates of the geometry.
@@ -75,7 +74,6 @@ public:
     virtual RegenType regenType() const { return kStandardDisplay; }
     // An entity may change them for its parts; they are put back after it.
     AcGiTraits& traits() { return m_traits; }
-    const AcGiTraits& traits() const { return m_traits; }
     const AcGeMatrix3d& modelTransform() const { return m_transform; }
 
 protected:

@@ -1,3 +1,4 @@
+// The binary form of DXF.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// The CLASSES section.
 #pragma once
 
 #include "platform/dxf/RecordWriter.h"

@@ -1,6 +1,7 @@
 #include "platform/dxf/FileEncoding.h"
 
 #include "platform/system/Error.h"
+#include "platform/system/Utf8.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -11,7 +12,6 @@ namespace {
 
 // No code page gives the characters from here to 0xFF above.
 constexpr wchar_t kRawBytes = 0xF700;
-constexpr wchar_t kReplacement = 0xFFFD;
 
 std::size_t FindNonAscii(std::string_view bytes, std::size_t position)
 {
@@ -33,7 +33,8 @@ std::size_t FindAscii(std::string_view bytes, std::size_t position)
 }
 
 // Copies the ASCII stretches, and converts each other one, which ends where `endOf` says.
-std::string Convert(std::string_view from, std::unordered_map<std::string, std::string>& known, auto endOf, auto convert)
+std::string Convert(std::string_view from, std::unordered_map<std::string, std::string>& known, auto endOf,
+                    auto convert)
 {
     std::string to;
     to.reserve(from.size() + from.size() / 8);
@@ -93,17 +94,18 @@ std::unique_ptr<FileEncoding> FileEncoding::Named(const CString& name)
 std::string FileEncoding::decodeLine(std::string_view line) const
 {
     const CString whole = m_page.decode(line);
-    if (whole.Find(kReplacement) < 0)
+    if (whole.Find(kReplacementCharacter) < 0)
         return whole.Utf8();
 
     CString text;
     while (!line.empty()) {
         std::size_t length = 1;
         CString character = m_page.decode(line.substr(0, length));
-        if (character.Find(kReplacement) >= 0 && line.size() > 1)
+        if (character.Find(kReplacementCharacter) >= 0 && line.size() > 1)
             character = m_page.decode(line.substr(0, ++length));
-        const bool isValid = character.Find(kReplacement) < 0;
-        text = isValid ? text + character : text + static_cast<wchar_t>(kRawBytes + static_cast<unsigned char>(line[0]));
+        const bool isValid = character.Find(kReplacementCharacter) < 0;
+        text =
+            isValid ? text + character : text + static_cast<wchar_t>(kRawBytes + static_cast<unsigned char>(line[0]));
         line.remove_prefix(isValid ? length : 1);
     }
     return text.Utf8();

@@ -6,7 +6,8 @@
 namespace dxf {
 namespace {
 
-void AppendMended(std::string& text, const DxfInFiler& in, const RecordHead& head, AcDbHandle handle, AcDbHandle owner)
+void AppendRepaired(std::string& text, const DxfInFiler& in, const RecordHead& head, AcDbHandle handle,
+                    AcDbHandle owner)
 {
     AppendTag(text, 0, in.type());
     AppendTag(text, HandleCodeOf(in.type()), HandleToText(handle).Utf8());
@@ -39,7 +40,7 @@ AcDbHandle HandleKeeper::settle(AcDbObject& object, std::span<const Record> reco
 {
     AcDbHandle leader = 0;
     // Empty for as long as the records can stay as they are.
-    std::string mended;
+    std::string repaired;
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const RecordHead head(parts[i]);
         const AcDbHandle handle = claim(head.handle == leader ? 0 : head.handle);
@@ -54,19 +55,19 @@ AcDbHandle HandleKeeper::settle(AcDbObject& object, std::span<const Record> reco
         }
 
         const bool hasWrongOwner = i == 0 && owner && head.ownerTag && head.owner != owner;
-        if (mended.empty() && handle == head.handle && !hasWrongOwner)
+        if (repaired.empty() && handle == head.handle && !hasWrongOwner)
             continue;
-        if (mended.empty() && i > 0)
-            mended = TextFromTo(records.front(), records[i - 1]);
-        AppendMended(mended, parts[i], head, handle, i == 0 ? owner : leader);
+        if (repaired.empty() && i > 0)
+            repaired = TextFromTo(records.front(), records[i - 1]);
+        AppendRepaired(repaired, parts[i], head, handle, i == 0 ? owner : leader);
     }
 
     if (LacksSequenceEnd(records))
         m_repairs.note(records.front().line, L"缺少 SEQEND，已补上");
-    else if (mended.empty())
+    else if (repaired.empty())
         ObjectAccess::setSource(object, TextFromTo(records.front(), records.back()));
     else
-        ObjectAccess::setSource(object, m_state.origin.texts.emplace_back(std::move(mended)));
+        ObjectAccess::setSource(object, m_state.origin.texts.emplace_back(std::move(repaired)));
     return leader;
 }
 

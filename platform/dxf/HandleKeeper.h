@@ -14,7 +14,7 @@ public:
     HandleKeeper(AcDbDatabase& database, Repairs& repairs);
 
     // Gives the handle under which to add the object: its own, unless that is missing or in use. The object gets the
-    // text of its records as its source, mended where a handle changed or another owner is named. `parts` are those
+    // text of its records as its source, repaired where a handle changed or another owner is named. `parts` are those
     // records parsed; an `owner` of 0 leaves the record's own.
     AcDbHandle settle(AcDbObject& object, std::span<const Record> records, std::span<DxfInFiler> parts,
                       AcDbHandle owner);

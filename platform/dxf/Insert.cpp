@@ -50,6 +50,7 @@ public:
             }
         }
         // Copying one may add more.
+        // NOLINTNEXTLINE(modernize-loop-convert)
         for (std::size_t i = 0; i < m_wanted.size(); ++i)
             copyObject(*m_source.state().findLive(m_wanted[i]));
     }
@@ -128,7 +129,8 @@ private:
 
         if (place == m_named.end()) {
             m_target.state().addObject(std::move(copy), handle, translate(ObjectAccess::owner(object)));
-        } else if (const auto owner = OpenForWrite<AcDbDictionary>(EnsureDictionary(m_target, place->second.dictionary))) {
+        } else if (const auto owner =
+                       OpenForWrite<AcDbDictionary>(EnsureDictionary(m_target, place->second.dictionary))) {
             CString key = place->second.key;
             while (owner->has(key))
                 key += L'_';
@@ -139,8 +141,7 @@ private:
 
     AcDbHandle namesakeInTarget(const NamedPlace& place) const
     {
-        const auto* root = Peek<AcDbDictionary>(m_target.namedObjectsDictionaryId());
-        const auto* dictionary = Peek<AcDbDictionary>(root->getAt(place.dictionary));
+        const auto* dictionary = FindDictionary(m_target, place.dictionary);
         return dictionary ? dictionary->getAt(place.key).handle() : 0;
     }
 

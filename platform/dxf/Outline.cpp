@@ -3,6 +3,7 @@
 #include "platform/dxf/Binary.h"
 #include "platform/dxf/FileEncoding.h"
 #include "platform/dxf/Tags.h"
+#include "platform/system/Utf8.h"
 
 #include <algorithm>
 
@@ -116,7 +117,7 @@ private:
 
     void beginRecord()
     {
-        const Record record{m_scanner.value(), {m_scanner.start(), 0}, m_scanner.line()};
+        const Record record{m_scanner.value(), {m_scanner.start(), m_scanner.start()}, m_scanner.line()};
         if (record.type == "SECTION") {
             noteOpenSection();
             m_section = &m_outline.sections.emplace_back(Section{.head = record});
@@ -157,16 +158,15 @@ private:
 
 std::string ToUniformText(std::string bytes, Repairs& repairs)
 {
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (IsDwg(bytes))
         throw Fault{0, L"这是 DWG 文件，请先在 CAD 程序中另存为 DXF"};
     if (IsBinary(bytes))
         bytes = BinaryToText(bytes);
     else if (RemoveCarriageReturns(bytes))
         repairs.note(0, L"行尾是 CR LF，已改为 LF");
-    if (!bytes.starts_with(kByteOrderMark))
+    if (!bytes.starts_with(kUtf8Mark))
         return ToUtf8(std::move(bytes), repairs);
-    bytes.erase(0, kByteOrderMark.size());
+    bytes.erase(0, kUtf8Mark.size());
     return bytes;
 }
 

@@ -74,9 +74,9 @@ void ForEachChanged(DatabaseState& state, DxfVersion version, auto visit)
 
 bool IsR12Type(std::wstring_view type)
 {
-    constexpr std::wstring_view kTypes[] = {L"LINE",   L"TEXT",     L"ARC",    L"CIRCLE", L"POLYLINE", L"INSERT",
-                                            L"ATTDEF", L"DIMENSION", L"POINT",  L"SOLID",  L"TRACE",    L"3DFACE",
-                                            L"SHAPE",  L"VIEWPORT", L"BLOCK",  L"ENDBLK"};
+    constexpr std::wstring_view kTypes[] = {L"LINE",   L"TEXT",      L"ARC",   L"CIRCLE", L"POLYLINE", L"INSERT",
+                                            L"ATTDEF", L"DIMENSION", L"POINT", L"SOLID",  L"TRACE",    L"3DFACE",
+                                            L"SHAPE",  L"VIEWPORT",  L"BLOCK", L"ENDBLK"};
     return std::ranges::find(kTypes, type) != std::end(kTypes);
 }
 
@@ -182,19 +182,11 @@ CString CodePageFor(const AcDbDatabase& database, DxfVersion version)
                 return;
             trial.clear();
             trial.write(object);
-            needsEscapes = !IsAscii(trial.written()) && encoding->encode(trial.written()).find("\\U+") != std::string::npos;
+            needsEscapes =
+                !IsAscii(trial.written()) && encoding->encode(trial.written()).find("\\U+") != std::string::npos;
         });
     }
     return needsEscapes ? CString(kDefaultCodePage) : own->text();
-}
-
-AcDbObjectId EnsureDictionary(AcDbDatabase& database, const CString& name)
-{
-    const AcDbObjectId id = Peek<AcDbDictionary>(database.namedObjectsDictionaryId())->getAt(name);
-    if (!id.isNull())
-        return id;
-    const auto root = OpenForWrite<AcDbDictionary>(database.namedObjectsDictionaryId());
-    return root ? root->setAt(name, std::make_unique<AcDbDictionary>()) : AcDbObjectId();
 }
 
 DxfVersion PrepareForSave(AcDbDatabase& database, const std::filesystem::path& target)

@@ -16,7 +16,4 @@ DxfVersion PrepareForSave(AcDbDatabase& database, const std::filesystem::path& t
 // the file and cannot hold what was added: some readers stumble over names written as escapes.
 CString CodePageFor(const AcDbDatabase& database, DxfVersion version);
 
-// The dictionary of that name in the named-objects dictionary, which is added when it is missing.
-AcDbObjectId EnsureDictionary(AcDbDatabase& database, const CString& name);
-
 } // namespace dxf

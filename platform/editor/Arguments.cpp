@@ -4,7 +4,6 @@
 #include "platform/system/Error.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 
 namespace {
@@ -12,17 +11,6 @@ namespace {
 bool IsBlank(wchar_t character)
 {
     return character == L' ' || character == L'\t' || character == L'\u3000';
-}
-
-template <class Number>
-std::optional<Number> Parse(const CString& text)
-{
-    const std::string bytes = text.Trimmed().Utf8();
-    const char* const end = bytes.data() + bytes.size();
-    const bool plus = bytes.starts_with('+') && !bytes.starts_with("+-");
-    Number value{};
-    const auto [stop, error] = std::from_chars(bytes.data() + plus, end, value);
-    return error == std::errc() && stop == end ? std::optional(value) : std::nullopt;
 }
 
 } // namespace
@@ -60,17 +48,6 @@ std::vector<std::pair<CString, CString>> ParseArguments(const CString& text)
         arguments.emplace_back(word.Left(equals), word.Mid(equals + 1));
     }
     return arguments;
-}
-
-std::optional<long long> ParseInteger(const CString& text)
-{
-    return Parse<long long>(text);
-}
-
-std::optional<double> ParseNumber(const CString& text)
-{
-    const auto number = Parse<double>(text);
-    return number && !IsAbsurd(*number) ? number : std::nullopt;
 }
 
 std::optional<AcGePoint3d> ParsePoint(const CString& text)

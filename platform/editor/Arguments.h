@@ -17,7 +17,5 @@ CString Unquoted(const CString& text);
 // The key=value words in their order. Throws Error for a word that is none.
 std::vector<std::pair<CString, CString>> ParseArguments(const CString& text);
 
-// The whole text, or nothing. Numbers are below kLargestNumber, and a point is "x,y" or "x,y,z".
-std::optional<long long> ParseInteger(const CString& text);
-std::optional<double> ParseNumber(const CString& text);
+// The whole text as "x,y" or "x,y,z", or nothing.
 std::optional<AcGePoint3d> ParsePoint(const CString& text);

@@ -9,6 +9,8 @@
 #include "platform/editor/Selection.h"
 #include "platform/editor/Session.h"
 #include "platform/editor/SystemVariables.h"
+#include "platform/geometry/Limits.h"
+#include "platform/system/Parsing.h"
 
 namespace editor {
 

@@ -2,6 +2,7 @@
 
 #include "platform/editor/Arguments.h"
 #include "platform/system/Error.h"
+#include "platform/system/Parsing.h"
 
 #include <limits>
 

@@ -1,8 +1,8 @@
 #include "platform/editor/Jig.h"
 
-#include "platform/editor/Arguments.h"
 #include "platform/editor/Output.h"
 #include "platform/editor/Session.h"
+#include "platform/system/Parsing.h"
 
 using namespace editor;
 

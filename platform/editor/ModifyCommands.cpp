@@ -4,11 +4,11 @@
 #include "platform/database/Curve.h"
 #include "platform/database/Database.h"
 #include "platform/database/RasterImage.h"
-#include "platform/editor/Arguments.h"
 #include "platform/editor/Output.h"
 #include "platform/editor/Prompts.h"
 #include "platform/editor/Selection.h"
 #include "platform/editor/Session.h"
+#include "platform/geometry/Limits.h"
 
 namespace editor {
 

@@ -6,6 +6,7 @@
 #include "platform/editor/Session.h"
 #include "platform/editor/Snap.h"
 #include "platform/editor/SystemVariables.h"
+#include "platform/geometry/Limits.h"
 
 using namespace editor;
 
@@ -138,7 +139,7 @@ std::optional<double> acedGetAngle(const CString& text)
         if (event.cancels() || event.kind == Kind::Enter)
             return {};
         if (const auto degrees = ParseNumber(event.text))
-            return NormalizeAngle(*degrees * kPi / 180);
+            return NormalizeAngle(ToRadians(*degrees));
         if (event.kind == Kind::Click) {
             const AcGePoint3d first = WorldToUcs(AcquirePoint(event));
             const auto second = acedGetPoint(L"\n指定第二点:", first);

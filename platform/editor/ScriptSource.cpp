@@ -3,6 +3,7 @@
 #include "platform/system/Encoding.h"
 #include "platform/system/Error.h"
 #include "platform/system/Files.h"
+#include "platform/system/Utf8.h"
 
 #include <iostream>
 #include <sstream>
@@ -22,10 +23,9 @@ ScriptSource::~ScriptSource() = default;
 
 InputEvent ScriptSource::next()
 {
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     for (std::string line; std::getline(m_stream ? *m_stream : std::cin, line);) {
-        if (++m_lineNumber == 1 && line.starts_with(kByteOrderMark))
-            line.erase(0, kByteOrderMark.size());
+        if (++m_lineNumber == 1 && line.starts_with(kUtf8Mark))
+            line.erase(0, kUtf8Mark.size());
         // Guessing would put wrong names on products.
         if (!IsUtf8(line))
             throw Error(L"脚本不是 UTF-8 编码");

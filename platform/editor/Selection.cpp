@@ -7,22 +7,9 @@
 #include "platform/editor/Session.h"
 #include "platform/editor/SystemVariables.h"
 
-#include <ranges>
-
 using namespace editor;
 
 namespace {
-
-SelectionSet SelectBox(const AcGePoint3d& corner, const AcGePoint3d& opposite, bool crossing,
-                       const SelectionFilter& filter)
-{
-    const AcGeMatrix3d ucs = acedGetCurrentUCS();
-    const AcDbExtents box(ucs * corner, ucs * opposite);
-    AcDbObjectIdArray ids =
-        EntitiesInBox(CurrentDatabase().modelSpace().entitiesIn(box), box, crossing, filter.compile());
-    std::ranges::sort(ids);
-    return SelectionSet::OfDistinct(std::move(ids));
-}
 
 // A selection that is being made. However the prompt ends, only the pickfirst set stays highlighted.
 struct PendingSelection {
@@ -84,14 +71,13 @@ SelectionSet acedSSGetAll(const SelectionFilter& filter)
     return SelectionSet::OfDistinct(std::move(ids));
 }
 
-SelectionSet acedSSGetWindow(const AcGePoint3d& corner, const AcGePoint3d& opposite, const SelectionFilter& filter)
-{
-    return SelectBox(corner, opposite, false, filter);
-}
-
 SelectionSet acedSSGetCrossing(const AcGePoint3d& corner, const AcGePoint3d& opposite, const SelectionFilter& filter)
 {
-    return SelectBox(corner, opposite, true, filter);
+    const AcGeMatrix3d ucs = acedGetCurrentUCS();
+    const AcDbExtents box(ucs * corner, ucs * opposite);
+    AcDbObjectIdArray ids = EntitiesInBox(CurrentDatabase().modelSpace().entitiesIn(box), box, true, filter.compile());
+    std::ranges::sort(ids);
+    return SelectionSet::OfDistinct(std::move(ids));
 }
 
 SelectionSet acedSSGetAt(const AcGePoint3d& point, const SelectionFilter& filter)
@@ -128,22 +114,4 @@ void acedSSSetFirst(SelectionSet selection)
 const SelectionSet& acedSSGetFirst()
 {
     return CurrentDocument().pickfirst;
-}
-
-void acedDrawOrderInherit(AcDbObjectId parent, const AcDbObjectIdArray& entities, AcEdDrawOrderCmdType where)
-{
-    const bool down = where == kDrawOrderBottom;
-    const auto place = [&](AcDbObjectId id) {
-        const auto* const entity = Peek<AcDbEntity>(id);
-        const auto* const block = entity ? Peek<AcDbBlockTableRecord>(entity->ownerId()) : nullptr;
-        if (block && parent.isNull())
-            down ? block->moveToBottom(id) : block->moveToTop(id);
-        else if (block)
-            down ? block->moveBelow(id, parent) : block->moveAbove(id, parent);
-    };
-    // Each one pushes those before it away from the place that they all go to.
-    if (down == parent.isNull())
-        std::ranges::for_each(entities | std::views::reverse, place);
-    else
-        std::ranges::for_each(entities, place);
 }

@@ -10,9 +10,7 @@ SelectionSet acedSSGetAll(const SelectionFilter& filter = {});
 
 // All the rest look at model space, and skip what is invisible or on a layer that is off or frozen.
 
-// Mode "W", wholly inside, and mode "C", inside or crossing; in the order of creation.
-SelectionSet acedSSGetWindow(const AcGePoint3d& corner, const AcGePoint3d& opposite,
-                             const SelectionFilter& filter = {});
+// Mode "C": inside or crossing; in the order of creation.
 SelectionSet acedSSGetCrossing(const AcGePoint3d& corner, const AcGePoint3d& opposite,
                                const SelectionFilter& filter = {});
 // The one object that a click there picks: the nearest line or text, else the topmost picture or fill under the point.
@@ -31,7 +29,3 @@ AcDbObjectId acedNEntSelP(AcDbObjectId entity, const AcGePoint3d& point);
 // The objects that stay selected between commands. They are highlighted.
 void acedSSSetFirst(SelectionSet selection);
 const SelectionSet& acedSSGetFirst();
-
-enum AcEdDrawOrderCmdType { kDrawOrderBottom = 1, kDrawOrderTop = 2 };
-// Puts the entities, in their order, below or above the parent; without one, below or above all others.
-void acedDrawOrderInherit(AcDbObjectId parent, const AcDbObjectIdArray& entities, AcEdDrawOrderCmdType where);

@@ -23,7 +23,6 @@ public:
     // Whether the set has changed.
     bool add(AcDbObjectId id);
     bool remove(AcDbObjectId id);
-    void clear() { *this = {}; }
 
     // The first of these after a removal closes the gaps, in linear time: to remove while walking, walk a copy.
     const AcDbObjectIdArray& ids() const;

@@ -1,5 +1,7 @@
 #include "platform/editor/Wildcard.h"
 
+#include "platform/system/Parsing.h"
+
 #include <optional>
 #include <tuple>
 
@@ -8,11 +10,6 @@ namespace {
 using Text = std::wstring_view;
 
 constexpr wchar_t kEscape = L'`';
-
-bool IsDigit(wchar_t character)
-{
-    return character >= L'0' && character <= L'9';
-}
 
 // Chinese characters count as letters.
 bool IsLetter(wchar_t character)

@@ -2,6 +2,8 @@
 
 #include "platform/geometry/Numerics.h"
 
+#include <ranges>
+
 double ChainLength(CurveSpan chain)
 {
     double length = 0;
@@ -29,8 +31,8 @@ CurveChain ReversedChain(CurveSpan chain)
 {
     CurveChain result;
     result.reserve(chain.size());
-    for (auto piece = chain.rbegin(); piece != chain.rend(); ++piece)
-        result.push_back(piece->reversed());
+    for (const CurvePiece& piece : chain | std::views::reverse)
+        result.push_back(piece.reversed());
     return result;
 }
 

@@ -29,12 +29,6 @@ double AcGeVector3d::angleTo(const AcGeVector3d& v) const
     return std::atan2(crossProduct(v).length(), dotProduct(v));
 }
 
-double AcGeVector3d::angleTo(const AcGeVector3d& v, const AcGeVector3d& axis) const
-{
-    const double angle = angleTo(v);
-    return crossProduct(v).dotProduct(axis) < 0 ? NormalizeAngle(-angle) : angle;
-}
-
 AcGeVector3d& AcGeVector3d::rotateBy(double angle, const AcGeVector3d& axis)
 {
     // Quarter turns are exact, so that what was level stays level.

@@ -35,11 +35,9 @@ struct AcGeVector2d {
     constexpr AcGeVector2d(double dx, double dy) : x(dx), y(dy) {}
 
     AcGeVector2d operator+(const AcGeVector2d& v) const { return {x + v.x, y + v.y}; }
-    AcGeVector2d operator-(const AcGeVector2d& v) const { return {x - v.x, y - v.y}; }
     AcGeVector2d operator-() const { return {-x, -y}; }
     AcGeVector2d operator*(double factor) const { return {x * factor, y * factor}; }
     AcGeVector2d operator/(double divisor) const { return {x / divisor, y / divisor}; }
-    friend AcGeVector2d operator*(double factor, const AcGeVector2d& v) { return v * factor; }
     bool operator==(const AcGeVector2d&) const = default;
 
     double dotProduct(const AcGeVector2d& v) const { return x * v.x + y * v.y; }
@@ -85,10 +83,7 @@ struct AcGeVector3d {
     AcGeVector3d operator-() const { return {-x, -y, -z}; }
     AcGeVector3d operator*(double factor) const { return {x * factor, y * factor, z * factor}; }
     AcGeVector3d operator/(double divisor) const { return {x / divisor, y / divisor, z / divisor}; }
-    friend AcGeVector3d operator*(double factor, const AcGeVector3d& v) { return v * factor; }
     AcGeVector3d& operator+=(const AcGeVector3d& v) { return *this = *this + v; }
-    AcGeVector3d& operator-=(const AcGeVector3d& v) { return *this = *this - v; }
-    AcGeVector3d& operator*=(double factor) { return *this = *this * factor; }
     bool operator==(const AcGeVector3d&) const = default;
 
     double dotProduct(const AcGeVector3d& v) const { return x * v.x + y * v.y + z * v.z; }
@@ -108,8 +103,6 @@ struct AcGeVector3d {
     AcGeVector3d perpVector() const;
     // In [0, pi].
     double angleTo(const AcGeVector3d& v) const;
-    // Counter-clockwise about the axis, in [0, 2 pi).
-    double angleTo(const AcGeVector3d& v, const AcGeVector3d& axis) const;
     AcGeVector3d& rotateBy(double angle, const AcGeVector3d& axis = kZAxis);
 
     double x = 0, y = 0, z = 0;

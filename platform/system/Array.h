@@ -45,7 +45,6 @@ public:
 
     void append(T element) { this->push_back(std::move(element)); }
     void append(const AcArray& more) { this->insert(this->end(), more.begin(), more.end()); }
-    void removeAt(int index) { this->erase(this->begin() + (&(*this)[index] - this->data())); }
     // Removes the first occurrence, and says whether there was one.
     bool remove(const T& element)
     {

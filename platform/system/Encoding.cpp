@@ -1,6 +1,7 @@
 #include "platform/system/Encoding.h"
 
 #include "platform/system/Error.h"
+#include "platform/system/Utf8.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16Mark = "\xFF\xFE";
 constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
 // A superset of GBK that holds every character, so that nothing is lost when a GBK file is written back.
@@ -58,7 +58,7 @@ CString CodePage::decode(std::string_view bytes) const
 {
     std::wstring text;
     for (Convert(m_decoder, bytes, text); !bytes.empty(); Convert(m_decoder, bytes, text)) {
-        text += L'\uFFFD';
+        text += kReplacementCharacter;
         bytes.remove_prefix(1);
     }
     return text;

@@ -49,6 +49,11 @@ fs::path ToPath(const CString& text)
     return text.Utf8();
 }
 
+fs::path ToNativePath(const CString& text)
+{
+    return ToPath(text.Replaced(L"\\", L"/"));
+}
+
 CString ToText(const fs::path& path)
 {
     return CString::FromUtf8(path.native());

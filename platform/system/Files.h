@@ -8,6 +8,8 @@
 #include <string_view>
 
 std::filesystem::path ToPath(const CString& text);
+// For a path from a drawing or a setting, which may have been written with "\".
+std::filesystem::path ToNativePath(const CString& text);
 CString ToText(const std::filesystem::path& path);
 
 // The folder that holds our shared libraries.

@@ -1,5 +1,7 @@
 #include "platform/system/String.h"
 
+#include "platform/system/Utf8.h"
+
 #include <algorithm>
 #include <charconv>
 #include <climits>
@@ -11,7 +13,6 @@
 
 namespace {
 
-constexpr wchar_t kReplacement = 0xFFFD;
 constexpr std::wstring_view kBlanks = L" \t\r\n\v\f\u3000";
 
 wchar_t ToLower(wchar_t c)
@@ -31,11 +32,6 @@ int Position(std::size_t found)
     return found == std::wstring_view::npos ? -1 : static_cast<int>(found);
 }
 
-bool IsScalarValue(char32_t c)
-{
-    return c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
-}
-
 // Decodes the sequence at `at` and steps over it; a bad sequence costs one byte.
 wchar_t DecodeUtf8(std::string_view bytes, std::size_t& at)
 {
@@ -44,16 +40,16 @@ wchar_t DecodeUtf8(std::string_view bytes, std::size_t& at)
         return lead;
     const std::size_t more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
     if (lead < 0xC2 || lead > 0xF4 || at + more > bytes.size())
-        return kReplacement;
+        return kReplacementCharacter;
     char32_t value = lead & (0x3FU >> more);
     for (const char byte : bytes.substr(at, more)) {
         if ((byte & 0xC0) != 0x80)
-            return kReplacement;
+            return kReplacementCharacter;
         value = value << 6 | static_cast<char32_t>(byte & 0x3F);
     }
     constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
     if (value < kSmallest[more] || !IsScalarValue(value))
-        return kReplacement;
+        return kReplacementCharacter;
     at += more;
     return static_cast<wchar_t>(value);
 }
@@ -131,24 +127,14 @@ CString CString::FromUtf8(std::string_view bytes)
 
 std::string CString::Utf8() const
 {
-    const auto scalarOf = [](wchar_t character) {
-        return static_cast<char32_t>(IsScalarValue(static_cast<char32_t>(character)) ? character : kReplacement);
-    };
-    const auto followers = [](char32_t c) { return c < 0x80 ? 0 : c < 0x800 ? 1 : c < 0x10000 ? 2 : 3; };
     std::size_t size = 0;
     for (const wchar_t character : *this)
-        size += 1 + followers(scalarOf(character));
+        size += Utf8Length(character);
 
     std::string bytes(size, '\0');
     char* next = bytes.data();
-    for (const wchar_t character : *this) {
-        static constexpr unsigned kLeads[] = {0, 0xC0, 0xE0, 0xF0};
-        const char32_t c = scalarOf(character);
-        const int more = followers(c);
-        *next++ = static_cast<char>(kLeads[more] | c >> (6 * more));
-        for (int shift = 6 * (more - 1); shift >= 0; shift -= 6)
-            *next++ = static_cast<char>(0x80 | (c >> shift & 0x3F));
-    }
+    for (const wchar_t character : *this)
+        next = EncodeUtf8(character, next);
     return bytes;
 }
 

@@ -36,19 +36,9 @@ void CControl::SetWindowText(const CString& text)
     }
 }
 
-bool CControl::IsWindowEnabled() const
-{
-    return m_widget->isEnabled();
-}
-
 void CControl::EnableWindow(bool enable)
 {
     m_widget->setEnabled(enable);
-}
-
-bool CControl::IsWindowVisible() const
-{
-    return !m_widget->isHidden();
 }
 
 void CControl::ShowWindow(bool show)

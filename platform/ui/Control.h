@@ -15,10 +15,7 @@ public:
     CString GetWindowText() const;
     void SetWindowText(const CString& text);
 
-    bool IsWindowEnabled() const;
     void EnableWindow(bool enable);
-    // Whether it shows when its dialog does.
-    bool IsWindowVisible() const;
     void ShowWindow(bool show);
     // Edit boxes only.
     void SetReadOnly(bool readOnly);

@@ -1,7 +1,8 @@
 #include "platform/ui/DataExchange.h"
 
-#include "platform/editor/Arguments.h"
 #include "platform/editor/Output.h"
+#include "platform/geometry/Limits.h"
+#include "platform/system/Parsing.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogWindow.h"
 
@@ -36,9 +37,9 @@ void CDataExchange::ExchangeNumber(int id, T& value, T lowest, T highest)
         return;
 
     constexpr bool kWhole = std::is_integral_v<T>;
-    const std::optional<double> number = ParseNumber(text.Trimmed());
+    const std::optional<double> number = ParseNumber(text);
     const CString kind = kWhole ? L"整数" : L"数字";
-    if (!number || (kWhole && !ParseInteger(text.Trimmed())))
+    if (!number || (kWhole && !ParseInteger(text)))
         Refuse(id, Format(L"请输入一个%s。", kind));
     else if (*number < lowest || *number > highest)
         Refuse(id, Format(L"请输入一个 %s 和 %s 之间的%s。", NumberText(lowest), NumberText(highest), kind));

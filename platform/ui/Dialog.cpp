@@ -57,11 +57,6 @@ CComboBox CDialog::GetComboBox(int id) const
     return CComboBox(Window().control(id));
 }
 
-void CDialog::SetWindowText(const CString& caption)
-{
-    Window().widget().setWindowTitle(ToQt(caption));
-}
-
 CRect CDialog::GetWindowRect() const
 {
     return Window().place();

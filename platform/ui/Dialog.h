@@ -45,7 +45,6 @@ public:
     // The rest is for an open dialog. An id that the template lacks throws Error.
     CControl GetDlgItem(int id) const;
     CComboBox GetComboBox(int id) const;
-    void SetWindowText(const CString& caption);
     // Without the frame, in pixels from the top left corner of the drawing area.
     CRect GetWindowRect() const;
     void MoveWindow(const CRect& place);

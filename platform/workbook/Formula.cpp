@@ -269,8 +269,11 @@ std::string WithSheetRenamed(std::string_view formula, const CString& from, cons
     std::string renamed;
     while (!formula.empty()) {
         std::string token(TakeToken(formula));
-        if (Take(formula, '!') && Names(token += '!', from) && !renamed.ends_with(']'))
-            token = SheetPrefix(to);
+        if (Take(formula, '!')) {
+            token += '!';
+            if (Names(token, from) && !renamed.ends_with(']'))
+                token = SheetPrefix(to);
+        }
         renamed += token;
     }
     return renamed;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include <tuple>
 #include <zip.h>
 
 namespace fs = std::filesystem;
@@ -86,11 +87,11 @@ std::string Package::zip() const
         Source source = MemorySource(bytes);
         const zip_int64_t index = zip_file_add(archive.get(), name.c_str(), source.get(), ZIP_FL_ENC_UTF_8);
         CheckPacking(index >= 0);
-        source.release(); // The archive has taken it over.
+        std::ignore = source.release(); // The archive has taken it over.
         zip_set_file_compression(archive.get(), static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, kFastestCompression);
     }
     CheckPacking(zip_close(archive.get()) == 0);
-    archive.release(); // Closing has freed it.
+    std::ignore = archive.release(); // Closing has freed it.
 
     zip_stat_t packed;
     CheckPacking(zip_source_stat(target.get(), &packed) == 0 && zip_source_open(target.get()) == 0);

@@ -1,10 +1,10 @@
 #include "platform/workbook/Worksheet.h"
 
 #include "platform/system/Error.h"
+#include "platform/system/Parsing.h"
 #include "platform/workbook/Book.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cmath>
 
@@ -16,15 +16,6 @@ namespace {
 
 constexpr double kWidestColumn = 255;
 constexpr double kLastDay = 2'958'465; // 9999-12-31
-
-std::optional<double> AsNumber(const CString& text)
-{
-    const std::string bytes = text.Trimmed().Utf8();
-    const char* const end = bytes.data() + bytes.size();
-    double number = 0;
-    const auto [stop, error] = std::from_chars(bytes.data() + bytes.starts_with('+'), end, number);
-    return error == std::errc() && stop == end && std::isfinite(number) ? std::optional(number) : std::nullopt;
-}
 
 // Without the "=".
 std::string CheckedFormula(CellAddress cell, const CString& formula)
@@ -100,7 +91,7 @@ void Worksheet::setText(CellAddress cell, const CString& text)
 void Worksheet::enter(CellAddress cell, const CString& text)
 {
     const bool isFormula = text[0] == L'=' && text.GetLength() > 1;
-    const std::optional<double> number = AsNumber(text);
+    const std::optional<double> number = ParseReal(text);
     if ((!isFormula && !number) || numberFormat(cell) == L"@")
         setText(cell, text);
     else if (number)

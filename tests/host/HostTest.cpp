@@ -2,6 +2,7 @@
 #include "bridge/SiblingModule.h"
 #include "model/Catalogues.h"
 #include "model/QuillmarkSet.h"
+#include "platform/database/RxClass.h"
 #include "platform/system/Error.h"
 #include "tests/support/HostFixture.h"
 #include "workproc/WorkProcDraw.h"
@@ -17,6 +18,7 @@ protected:
 TEST_F(HostTest, TheCataloguesReachBothModulesAgainOnEveryLoad)
 {
     RestartHost();
+    EXPECT_TRUE(IsServiceRegistered(L"Ormaset"));
     CSurfaceRecord surface;
     ASSERT_EQ(g_SurfaceRecList.FindByCD(L"s02", surface), 1);
     EXPECT_EQ(surface.Name, L"荔枝面");

@@ -7,7 +7,7 @@ import zipfile
 
 import openpyxl
 
-# The order in which the format wants children. Excel calls a file damaged for less than LibreOffice notices.
+# The order in which the format wants children. Other programs call a file damaged for less than LibreOffice does.
 ORDER = {
     "worksheet": "sheetPr dimension sheetViews sheetFormatPr cols sheetData sheetCalcPr sheetProtection autoFilter "
                  "mergeCells conditionalFormatting dataValidations hyperlinks printOptions pageMargins pageSetup "

@@ -37,7 +37,7 @@ TEST_F(BlockReferenceTest, ExtentsAreTightThroughNestingTurnsAndMirrors)
     const EntityList pieces = panel.explode();
     ASSERT_EQ(pieces.size(), 1u);
     EXPECT_TRUE(pieces[0]->isExactly<AcDbBlockReference>());
-    EXPECT_THAT(ExtentsOfParts(pieces[0]->explode()), IsBox(-20, -220, 20, -180));
+    EXPECT_THAT(ExtentsOfAll(pieces[0]->explode()), IsBox(-20, -220, 20, -180));
 }
 
 TEST_F(BlockReferenceTest, AStretchedCircleExplodesAsAnEllipse)
@@ -48,7 +48,7 @@ TEST_F(BlockReferenceTest, AStretchedCircleExplodesAsAnEllipse)
     EXPECT_NE(hole.setScaleFactors({0, 1, 1}), Acad::eOk);
     hole.setScaleFactors({3, 1, 1});
 
-    EXPECT_THAT(ExtentsOfParts(hole.explode()), IsBox(70, -10, 130, 10));
+    EXPECT_THAT(ExtentsOfAll(hole.explode()), IsBox(70, -10, 130, 10));
     hole.transformBy(AcGeMatrix3d::rotation(1));
     EXPECT_EQ(hole.transformBy(AcGeMatrix3d::scaling(2, 1, 1)), Acad::eCannotScaleNonUniformly);
 }

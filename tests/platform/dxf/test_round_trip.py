@@ -92,7 +92,7 @@ def differences(before, after):
     try:
         old = ezdxf.readfile(before)
     except ezdxf.DXFStructureError:
-        # Recovering audits and mends too, so the two are comparable only when both go through it.
+        # Recovering audits and repairs too, so the two are comparable only when both go through it.
         old, new = (recover.readfile(path)[0] for path in (before, after))
     # Without handles in the file, each reader makes up its own.
     has_handles = old.dxfversion > "AC1009"

@@ -4,6 +4,7 @@
 #include "platform/database/Circle.h"
 #include "platform/database/Line.h"
 #include "platform/database/Text.h"
+#include "platform/editor/DrawOrder.h"
 #include "tests/platform/editor/User.h"
 #include "tests/support/EditorFixture.h"
 
@@ -90,7 +91,7 @@ TEST_F(SelectionTest, HiddenObjectsAreFoundOnlyInModeX)
     for (const char* hide : {"-LAYER OFF 1*", "-LAYER ON * FREEZE *"}) {
         RunScript({hide});
         EXPECT_THAT(Select({"ALL", "0,0", "2000,300", "C -9,-9 9000,9000", ""}), ElementsAre(text));
-        EXPECT_THAT(acedSSGetWindow({-9, -900, 0}, {9000, 9000, 0}).ids(), ElementsAre(text));
+        EXPECT_THAT(acedSSGetCrossing({-9, -900, 0}, {9000, 9000, 0}).ids(), ElementsAre(text));
         EXPECT_EQ(acedSSGetAll().length(), 3);
     }
     RunScript({"-LAYER", "ON", "*", "THAW", "*", ""});
