@@ -1,8 +1,14 @@
 #include "bridge/ProductPrdCmd.h"
 
 #include "cadutil/FileUtil.h"
+#include "frame/PrdCommand.h"
 
 namespace Tolvex {
+
+void ProductPrdCmd::Report()
+{
+    CPrdCommand::Report();
+}
 
 bool ProductPrdCmd::OpenPrdDwg(const CString& path)
 {

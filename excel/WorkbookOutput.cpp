@@ -18,6 +18,9 @@ CString g_nameHint;
 void SetWorkbookFolder(const fs::path& folder)
 {
     g_workbookFolder = folder;
+    // A script may put its other files there first. A folder that cannot be made fails the first workbook.
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
 }
 
 WorkbookNameHint::WorkbookNameHint(const CString& hint) : m_earlier(std::exchange(g_nameHint, hint)) {}

@@ -74,13 +74,22 @@ std::optional<AcDbObjectIdArray> BoxPicker::Run()
         m_tip.SetTipText(BoxTotalsText(m_picked.ids()));
         acutPrintf(L"\n 请选择要编箱号的产品<退出>:");
         const auto [input, takesOut] = WaitForClickOrKey();
-        if (input.kind != RawInput::Kind::Pick)
+        if (input.kind == RawInput::Kind::Key || input.kind == RawInput::Kind::Cancel)
             return input.kind == RawInput::Kind::Key ? std::optional(m_picked.ids()) : std::nullopt;
 
-        const SelectionSet clicked = acedSSGetAt(input.point, m_packable);
-        const AcDbObjectIdArray labels = clicked ? clicked.ids() : DragRectangle(input.point, takesOut);
+        const AcDbObjectIdArray labels = LabelsMeantBy(input, takesOut);
         takesOut ? TakeOut(labels) : Pick(labels);
     }
+}
+
+AcDbObjectIdArray BoxPicker::LabelsMeantBy(const RawInput& input, bool takesOut)
+{
+    if (input.kind == RawInput::Kind::Crossing)
+        return acedSSGetCrossing(input.point, input.corner, m_packable).ids();
+    if (input.kind == RawInput::Kind::Pick)
+        if (const SelectionSet clicked = acedSSGetAt(input.point, m_packable))
+            return clicked.ids();
+    return DragRectangle(input.point, takesOut);
 }
 
 AcDbObjectIdArray BoxPicker::DragRectangle(const AcGePoint3d& corner, bool takesOut)

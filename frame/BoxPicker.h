@@ -3,6 +3,7 @@
 
 #include "base/SysVar.h"
 #include "frame/NoteTipDlg.h"
+#include "platform/editor/Prompts.h"
 #include "platform/editor/SelectionFilter.h"
 #include "platform/editor/SelectionSet.h"
 
@@ -16,6 +17,7 @@ public:
     std::optional<AcDbObjectIdArray> Run();
 
 private:
+    AcDbObjectIdArray LabelsMeantBy(const RawInput& input, bool takesOut);
     // The corner is in the UCS.
     AcDbObjectIdArray DragRectangle(const AcGePoint3d& corner, bool takesOut);
     void Pick(const AcDbObjectIdArray& labels);

@@ -4,7 +4,9 @@
 #include "base/LayerNames.h"
 #include "base/SysVar.h"
 #include "cadutil/TextUtil.h"
+#include "frame/LabelEditing.h"
 #include "frame/OutlineSize.h"
+#include "model/CodeTexts.h"
 #include "model/ProductProperty.h"
 #include "model/Quillmark.h"
 #include "platform/editor/Selection.h"
@@ -112,17 +114,33 @@ SelectionFilter LabelsAndTextsOn(const CString& layers)
 
 } // namespace
 
+void ChangeLabels(const AcDbObjectIdArray& ids, const std::function<void(Quillmark&)>& change)
+{
+    AcDbObjectIdArray locked;
+    for (const AcDbObjectId id : ids) {
+        if (const auto label = OpenForWrite<Quillmark>(id))
+            change(*label);
+        else if (Peek<Quillmark>(id))
+            locked.append(id);
+    }
+    RemarkOnProducts(locked, L"的编号在锁定的图层上，未修改");
+}
+
 void CQuillmarkCommand::DelLabel()
 {
     const CString layers = Format(L"%s,%s,%s,%s", kLabelLayer, kSubLabelLayer, kCodeTextLayer, kStoneCodeLayer);
+    AcDbObjectIdArray locked;
     for (const AcDbObjectId id : acedSSGet(L" 请选择要删除的编号<退出>：", LabelsAndTextsOn(layers))) {
         const auto text = OpenForWrite<AcDbText>(id);
-        if (!text)
+        if (!text) {
+            locked.append(id);
             continue;
+        }
         if (text->isExactly<Quillmark>())
             g_LabelRegionIds.remove(Quillmark::cast(text.get())->RegionId);
         text->erase();
     }
+    RemarkOnProducts(locked, L"的编号在锁定的图层上，未删除");
 }
 
 void CQuillmarkCommand::GetModifylLabel(AcDbObjectIdArray& ids)
@@ -136,7 +154,5 @@ void CQuillmarkCommand::ModifylLabel(const AcDbObjectIdArray& ids, const CProduc
 {
     if (!edit)
         return;
-    for (const AcDbObjectId id : ids)
-        if (const auto label = OpenForWrite<Quillmark>(id))
-            Change(*label, *edit);
+    ChangeLabels(ids, [&](Quillmark& label) { Change(label, *edit); });
 }

@@ -6,6 +6,7 @@
 #include "cadutil/LayerUtil.h"
 #include "cadutil/TextUtil.h"
 #include "frame/BoxPicker.h"
+#include "frame/LabelEditing.h"
 #include "model/CodeTexts.h"
 #include "model/ProductProperty.h"
 #include "model/Quillmark.h"
@@ -76,9 +77,7 @@ void CProductBoxCommand::ProductBoxLabel()
         return;
 
     const int box = g_nextBox++;
-    for (const AcDbObjectId id : labels)
-        if (const auto label = OpenForWrite<Quillmark>(id))
-            label->SetBoxNoInfo(Format(L"%d", box), {}, {}, box);
+    ChangeLabels(labels, [box](Quillmark& label) { label.SetBoxNoInfo(Format(L"%d", box), {}, {}, box); });
 }
 
 void CProductBoxCommand::DelProductBoxLabel()
@@ -86,12 +85,11 @@ void CProductBoxCommand::DelProductBoxLabel()
     const SelectionFilter labelsAndBoxTexts{{-4, L"<OR"},  {-4, L"<AND"}, {0, kLabelDxfName},  {8, CodeLayers(1)},
                                             {-4, L"AND>"}, {-4, L"<AND"}, {0, L"TEXT,REGION"}, {8, kBoxLayer},
                                             {-4, L"AND>"}, {-4, L"OR>"}};
-    for (const AcDbObjectId id : acedSSGet(L" 请选择要删除箱号的产品<退出>：", labelsAndBoxTexts)) {
+    const SelectionSet selection = acedSSGet(L" 请选择要删除箱号的产品<退出>：", labelsAndBoxTexts);
+    ChangeLabels(selection.ids(), [](Quillmark& label) { label.SetBoxNoInfo({}, {}, {}, 0); });
+    for (const AcDbObjectId id : selection)
         if (!Peek<Quillmark>(id))
             CCADUtil::DeleteObject(id);
-        else if (const auto label = OpenForWrite<Quillmark>(id))
-            label->SetBoxNoInfo({}, {}, {}, 0);
-    }
 }
 
 int CProductBoxCommand::SelBoxProductCode(AcDbObjectIdArray& labels)

@@ -1,7 +1,12 @@
 #include "model/CodeTexts.h"
 
 #include "base/LayerNames.h"
+#include "platform/database/Open.h"
+#include "platform/database/Text.h"
+#include "platform/editor/Output.h"
 #include "platform/editor/Selection.h"
+
+#include <ranges>
 
 CString CodeLayers(int withSubCodes)
 {
@@ -11,6 +16,18 @@ CString CodeLayers(int withSubCodes)
 void SelectProductCodeTexts(AcDbObjectIdArray& textIds, int withSubCodes)
 {
     textIds.append(acedSSGetAll({{0, L"TEXT"}, {8, CodeLayers(withSubCodes)}}).ids());
+}
+
+void RemarkOnProducts(const AcDbObjectIdArray& codeIds, const CString& remark)
+{
+    constexpr int kMostNamed = 20;
+    CString codes;
+    for (const AcDbObjectId id : codeIds | std::views::take(kMostNamed))
+        if (const auto* code = Peek<AcDbText>(id))
+            codes += L" " + code->textString();
+    if (!codeIds.isEmpty())
+        acutPrintf(L"\n%d个产品%s:%s%s", codeIds.length(), remark, codes,
+                   codeIds.length() > kMostNamed ? L" ..." : L"");
 }
 
 AcDbObjectId CheckObjectId(AcDbObjectId)

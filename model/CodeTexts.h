@@ -9,5 +9,9 @@ CString CodeLayers(int withSubCodes);
 // Appends the ids of all plain texts on those layers.
 void SelectProductCodeTexts(AcDbObjectIdArray& textIds, int withSubCodes);
 
+// Tells the user of products that a command has passed over, or has doubts about: a line with the remark and the codes
+// of these labels or texts. Nothing for an empty array.
+void RemarkOnProducts(const AcDbObjectIdArray& codeIds, const CString& remark);
+
 // The region that a code text numbers, as far as numbering is concerned: none, so this is always the null id.
 AcDbObjectId CheckObjectId(AcDbObjectId textId);

@@ -75,6 +75,26 @@ SelectionFilter ProductFilter(bool withText)
     return {{0, Format(L"TEXT,%s", kLabelDxfName)}, {8, Format(L"%s,%s", kLabelLayer, kStoneCodeLayer)}};
 }
 
+// A piece that is nested on a slab carries a copy of its label, and is still only one piece. When the label has been
+// deleted it is none: the product is gone, or has a new label.
+AcDbObjectIdArray OneCodePerProduct(const SelectionSet& selection)
+{
+    AcDbObjectIdArray codes, orphans;
+    SelectionSet copied;
+    for (const AcDbObjectId id : selection) {
+        const auto* code = Peek<AcDbEntity>(id);
+        const AcDbObjectId source = CXDataUtil::GetProductOrgNoId(code);
+        if (!CXDataUtil::IsPartOfNestedPiece(code) || source == id)
+            codes.append(id);
+        else if (!Peek(source))
+            orphans.append(id);
+        else if (!selection.contains(source) && copied.add(source))
+            codes.append(id);
+    }
+    RemarkOnProducts(orphans, L"的编号已删除，留在大板上的副本未计入");
+    return codes;
+}
+
 } // namespace
 
 CProductPropertyPtrList::CProductPropertyPtrList(const AcDbObjectIdArray& labelIds)
@@ -90,14 +110,8 @@ void CProductPropertyPtrList::GetProductData(int, const wchar_t* prompt, int wit
         return;
 
     AcDbObjectIdArray labelIds, textIds;
-    for (const AcDbObjectId id : selection) {
-        const auto* entity = Peek<AcDbEntity>(id);
-        // A piece that is nested on a slab carries a copy of its label, and is still only one piece.
-        const AcDbObjectId source = CXDataUtil::GetProductOrgNoId(entity);
-        if (!source.isNull() && source != id && selection.contains(source))
-            continue;
-        (Quillmark::cast(entity) ? labelIds : textIds).append(id);
-    }
+    for (const AcDbObjectId id : OneCodePerProduct(selection))
+        (Peek<Quillmark>(id) ? labelIds : textIds).append(id);
     GetBlockDataInfo(labelIds);
     std::ranges::reverse(textIds);
     AddTextCode(textIds);

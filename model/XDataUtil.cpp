@@ -209,6 +209,11 @@ AcDbObjectId CXDataUtil::GetProductOrgNoId(const AcDbEntity* entity)
     return ReadLink(entity, kSourceProduct);
 }
 
+bool CXDataUtil::IsPartOfNestedPiece(const AcDbEntity* entity)
+{
+    return Find(entity, kSourceProduct, AcDb::kDxfXdHandle) != nullptr;
+}
+
 void CXDataUtil::SeRotationtMatrix(AcDbEntity* entity, const AcGeMatrix3d& matrix)
 {
     MatrixEntries entries = EntriesOf(matrix);

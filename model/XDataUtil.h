@@ -41,6 +41,8 @@ public:
     static void SetProductOrgNoId(AcDbEntity* entity, const AcDbEntity* source);
     static void SetProductOrgNoId(AcDbEntity* entity, AcDbObjectId sourceId);
     static AcDbObjectId GetProductOrgNoId(const AcDbEntity* entity);
+    // Whether it has that last link at all, be the label there or not.
+    static bool IsPartOfNestedPiece(const AcDbEntity* entity);
     // How its picture has been turned since it was placed. Missing entries are those of the identity.
     static void SeRotationtMatrix(AcDbEntity* entity, const AcGeMatrix3d& matrix);
     static AcGeMatrix3d GeRotationtMatrix(const AcDbEntity* entity);

@@ -3,6 +3,7 @@
 #include "cadutil/CADUtil.h"
 #include "cadutil/DragEntJig.h"
 #include "cadutil/LayerUtil.h"
+#include "model/CodeTexts.h"
 #include "model/ProductPropertyPtrList.h"
 #include "model/Quillmark.h"
 #include "model/XDataUtil.h"
@@ -174,13 +175,29 @@ void TrimProductsOnDaBan(const AcDbObjectIdArray& labelIds, const AcDbObjectIdAr
     }
 
     AcDbObjectIdArray background;
-    for (int slab = 0; slab < slabIds.length(); ++slab)
-        for (const int product : productsOn[slab])
+    SelectionSet leftOut(labelIds);
+    for (int slab = 0; slab < slabIds.length(); ++slab) {
+        for (const int product : productsOn[slab]) {
             if (const auto clipId = NestProduct(labelIds[product], regionOf(product), slabIds[slab], move);
-                !clipId.isNull())
+                !clipId.isNull()) {
                 background.append(AcDbObjectIdArray{clipId, regionOf(product)});
+                leftOut.remove(labelIds[product]);
+            }
+        }
+    }
+    RemarkOnProducts(leftOut.ids(), L"没有完全放在一块大板内，或没有单一的轮廓，未排版");
     acedDrawOrderInherit({}, background, kDrawOrderBottom);
     acedCommandS({L"regen"});
+}
+
+void RemarkOnPiecesOffSlabs(const AcDbObjectIdArray& slabIds, AcDbObjectIdArray codeIds)
+{
+    const SlabFinder finder(slabIds);
+    std::erase_if(codeIds, [&](AcDbObjectId code) {
+        const auto* outline = Peek<AcDbEntity>(CXDataUtil::GetTrimImgPlineId(code));
+        return !outline || !finder.SlabsUnder(outline).empty();
+    });
+    RemarkOnProducts(codeIds, L"不完全在一块大板内，不计入出材率");
 }
 
 std::unique_ptr<AcDbEntity> CutClip(AcDbObjectId slabId, const AcDbPolyline& outline)
@@ -230,6 +247,9 @@ void CImageCommand::TrimProductImg(AcGePoint2dArray points, std::int64_t product
     outline->setLayer(hasSlab ? nestingLayer : CLayerUtil::GetLayerId(kNoticeLayer));
     if (angle != 0)
         CXDataUtil::SeRotationtMatrix(outline.get(), turn);
+
+    if (SlabFinder({slab}).SlabsUnder(outline.get()).empty())
+        RemarkOnProducts({product}, L"没有完全放在指定的大板内");
 
     auto clip = CutClip(slab, *outline);
     if (clip)

@@ -19,9 +19,12 @@ AcDbObjectId RegionOfProduct(AcDbObjectId labelId, AcDbObjectId otherwise);
 // Gives the move, or nothing for a cancel.
 std::optional<AcGeMatrix3d> DragOntoSlab(AcDbObjectId block, const AcDbExtents& extents);
 
-// Nests each product on every slab that holds it after the move.
+// Nests each product on every slab that holds it after the move, and names the others.
 void TrimProductsOnDaBan(const AcDbObjectIdArray& labelIds, const AcDbObjectIdArray& regionIds,
                          const AcDbObjectIdArray& slabIds, const AcGeMatrix3d& move);
+
+// Of the copies among these entities, names those whose outline lies on no slab.
+void RemarkOnPiecesOffSlabs(const AcDbObjectIdArray& slabIds, AcDbObjectIdArray codeIds);
 
 // The clip of what lies under the outline, still in its place on the slab and not in the drawing; null when there is
 // none. The second form takes the first slab that holds the outline.

@@ -2,6 +2,7 @@
 
 #include "base/Rounding.h"
 #include "cadutil/CADUtil.h"
+#include "model/CodeTexts.h"
 #include "model/ProductPropertyPtrList.h"
 #include "platform/database/Polyline.h"
 #include "platform/database/Region.h"
@@ -18,14 +19,18 @@ void CQuillmarkGemoInfoPtrList::GetProductGeom(const CString&)
         return acutPrintf(L"\n没有选择产品");
     products.SortProductBlk(0, products.length() - 1, {L"使用部位", L"产品", L"表面", L"编号"});
 
+    AcDbObjectIdArray shapeless;
     for (const auto& product : products) {
         const auto* code = Peek<AcDbText>(product->LabelId);
         const auto* region = Peek<AcDbRegion>(product->RegionId);
         EntityList edges = code && region ? region->explode() : EntityList();
-        if (edges.empty())
-            continue;
+        const bool hasRegion = !edges.empty();
         AcDbPolyline outline;
         CCADUtil::CreatePLine(edges, &outline);
+        if (outline.numVerts() == 0)
+            shapeless.append(product->LabelId);
+        if (!hasRegion)
+            continue;
         append({.Code = code->textString(),
                 .UsePosition = product->UsePosition,
                 .Material = product->MaterialName,
@@ -36,6 +41,7 @@ void CQuillmarkGemoInfoPtrList::GetProductGeom(const CString&)
                 .Width = RoundHalfUp(product->SizeY),
                 .Points = outline.points2d()});
     }
+    RemarkOnProducts(shapeless, L"没有单一的轮廓，不能排版");
 }
 
 void CQuillmarkGemoInfoPtrList::GetDaBanGeom(const CString&)

@@ -125,6 +125,7 @@ void CImageCommand::ModifyCutCmd()
         ReTrimCutImages(slabIds, pieces.outlines);
     else
         RecutTurned(slabIds, pieces.outlines, *change);
+    RemarkOnPiecesOffSlabs(slabIds, pieces.entities);
 }
 
 void CImageCommand::DelCut()

@@ -5,12 +5,14 @@
 #include "base/StringUtil.h"
 #include "excel/SheetCells.h"
 #include "excel/WorkbookOutput.h"
+#include "model/CodeTexts.h"
 #include "model/Quillmark.h"
 #include "model/XDataUtil.h"
 #include "platform/database/Open.h"
 #include "platform/editor/Output.h"
 #include "platform/editor/Selection.h"
 #include "slab/ImageCommand.h"
+#include "slab/Nesting.h"
 #include "slab/SlabImages.h"
 #include "slab/SlabRecords.h"
 
@@ -40,6 +42,19 @@ void AssignToSlabs(const SelectionSet& codes, CCDaBanInfoList& slabs)
         if (Peek<AcDbText>(code))
             for (const int slab : finder.SlabsUnder(Peek<AcDbEntity>(CXDataUtil::GetTrimImgPlineId(code))))
                 slabs[slab].m_TextIds.append(code);
+    RemarkOnPiecesOffSlabs(imageIds, codes.ids());
+}
+
+// Nesting a product again leaves its earlier piece, and a piece on two slabs that overlap belongs to both.
+void RemarkOnRepeats(const CCDaBanInfoList& slabs)
+{
+    SelectionSet products, repeated;
+    for (const CDaBanInfo& slab : slabs)
+        for (const AcDbObjectId code : slab.m_TextIds)
+            if (const AcDbObjectId product = CXDataUtil::GetProductOrgNoId(Peek<AcDbEntity>(code));
+                !products.add(product))
+                repeated.add(product);
+    RemarkOnProducts(repeated.ids(), L"在出材率中计入了不止一次");
 }
 
 std::vector<Batch> BatchesOf(const CCDaBanInfoList& sorted)
@@ -204,6 +219,7 @@ void CImageCommand::DaBanOutturnPercentage()
     if (!codes)
         return;
     AssignToSlabs(codes, slabs);
+    RemarkOnRepeats(slabs);
 
     Workbook workbook = NewWorkbook(L"出材率.xlt");
     const std::vector<Batch> batches = BatchesOf(slabs);

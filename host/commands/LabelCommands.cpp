@@ -57,7 +57,7 @@ private:
             return Format(L"%s %s %s 厚%d", d.ItemNM, d.MaterialNM, d.SurfaceNM, d.Thickness);
         };
         if (std::ranges::adjacent_find(definitions, std::not_equal_to(), product) != definitions.end())
-            acutPrintf(L"\n所选编号原来不是同一种产品，现在都是：%s", product(common));
+            acutPrintf(L"\n所选编号原来不是同一种产品，都改为：%s", product(common));
     }
 };
 

@@ -33,6 +33,7 @@ void ChangeDefinition(CommandKeys& keys)
 void AddNumberingCommands()
 {
     AddCommand(L"LabelSet", ChangeSettings);
+    AddCommand(L"SetLabelSet", ChangeSettings);
     AddCommand(L"SetProductDefine", ChangeDefinition);
     AddCommand(L"SingleLabel", [] { Tolvex::QuillmarkCmd().SingleLabel(); });
     AddCommand(L"AILabel", [] { Tolvex::QuillmarkCmd().AILabel(); });

@@ -1,4 +1,4 @@
-// The bill, and outlines for nesting.
+// The production bill.
 #include "bridge/ProductPrdCmd.h"
 #include "host/commands/Commands.h"
 
@@ -9,4 +9,5 @@ void AddProductionCommands()
         keys.finish();
         Tolvex::ProductPrdCmd().EXCEL(order);
     });
+    AddCommand(L"Report", [] { Tolvex::ProductPrdCmd().Report(); });
 }

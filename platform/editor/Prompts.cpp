@@ -58,7 +58,7 @@ PromptState PointPrompt(const CString& text, const std::optional<AcGePoint3d>& w
 RawInput PickCorners(const AcGePoint3d& first, const AcGePoint3d& second)
 {
     CurrentSession().posted.push_front(Format(L"%.17g,%.17g", second.x, second.y));
-    return {RawInput::Kind::Pick, WorldToUcs(first)};
+    return {RawInput::Kind::FirstCorner, WorldToUcs(first)};
 }
 
 } // namespace
@@ -177,7 +177,9 @@ RawInput acedGrRead()
             return {RawInput::Kind::Key};
         if (event.kind == Kind::Move || event.kind == Kind::Click)
             return {event.kind == Kind::Move ? RawInput::Kind::Move : RawInput::Kind::Pick, WorldToUcs(event.point)};
-        if (event.kind == Kind::Window || event.kind == Kind::Crossing)
+        if (event.kind == Kind::Crossing)
+            return {RawInput::Kind::Crossing, WorldToUcs(event.point), WorldToUcs(event.corner)};
+        if (event.kind == Kind::Window)
             return PickCorners(event.point, event.corner);
         if (event.kind == Kind::All) {
             AcDbExtents drawing = ShownExtents();

@@ -22,12 +22,14 @@ std::optional<CString> acedGetKword(const CString& prompt, const CString& keywor
 std::optional<CString> acedGetString(const CString& prompt);
 
 struct RawInput {
-    enum class Kind { Move, Pick, Key, Cancel };
+    enum class Kind { Move, Pick, FirstCorner, Crossing, Key, Cancel };
 
     Kind kind;
     AcGePoint3d point;
+    // The other corner of a crossing.
+    AcGePoint3d corner = {};
 };
 
 // Whatever the user does next, with the pick box as the cursor. Enter, a right click and typed text are a Key. A window
-// or crossing line of a script comes as picks of its two corners, and ALL as picks around the whole drawing.
+// line of a script comes as its first corner and then a pick of the other, and so does ALL, around the whole drawing.
 RawInput acedGrRead();

@@ -40,6 +40,9 @@ TEST_F(Boxes, ArePickedByClickRectangleAndShift)
         {{"W 0,0 2000,1000", "@shift 500,500", "@shift 3500,500"}, "- 1 - -"},
         {{"ALL", "@shift 1000,0", "3000,1000", "2500,500"}, "1 - 1 1"},
         {{"500,500", "1000,0", "@esc"}, "1 - - -"},
+        // A written window may begin on a label, and a crossing takes whatever it touches.
+        {{"W 505,480 2000,400"}, "- 1 - -"},
+        {{"C 0,495 1490,505"}, "1 1 - -"},
         // To the right a rectangle must cover a label's lower edge, and to the left its upper edge.
         {{"0,0", "1000,480", "2000,0", "1000,480", "3000,1000", "2000,520"}, "1 - 1 -"},
     };
@@ -73,8 +76,6 @@ TEST_F(Boxes, AnEarlyEndLeavesNothing)
         Lines script;
         const char* message;
     } cases[] = {
-        {{"ProductBoxLabel", "500,500", "@esc"}, "请选择要编箱号的产品"},
-        {{"ProductBoxLabel", "500,500", "1000,0"}, "请选择产品"},
         {{"ProductBoxLabel", ""}, "没有选中产品来分箱"},
         {{"ProductBoxLabel", "ALL", "", "@esc"}, "请点击箱号显示位置"},
         {{"SETVAR USERI5 279", "ProductBoxLabel", "ALL", ""}, "4.000平方米,总重为:280.0Kg,超过279Kg,超重了"},

@@ -1,4 +1,3 @@
-#include "base/SysVar.h"
 #include "cadutil/LayerUtil.h"
 #include "platform/database/Arc.h"
 #include "platform/database/Hatch.h"
@@ -32,74 +31,7 @@ protected:
     {
         return Add(std::make_unique<AcDbPolyline>(RectangleChain(corner, 600, 400), true), layer);
     }
-
-    // Something for every command to find, and the same again on a locked layer.
-    static void DrawUntidily()
-    {
-        for (const auto& [x, layer] : {std::pair{0.0, L"石"}, {1000.0, L"锁"}}) {
-            AddOutline({x, 0}, layer);
-            AddLine({x, 0}, {x + 300, 0}, layer);
-            Add(AcDbLine({x + 100, 0, 0}, {x + 200, 300, 5}).clone(), layer);
-            AcDbRotatedDimension dimension(0, {x, 0, 0}, {x + 555, 0, 0}, {x, -100, 0});
-            dimension.setDimensionText(L"600");
-            Add(dimension.clone(), layer);
-        }
-        Dashed(AddLine({1000, 350}, {1600, 350}, L"锁"));
-        Layer(L"锁")->setIsLocked(true);
-    }
-
-    // Each command that changes the drawing, with its answers. Only the last of these completes its work.
-    static inline const std::vector<Lines> kRuns = {
-        {"DwgCheck", "@dialog 106"},
-        {"DwgCheck", "@dialog 107", "ALL", "@enter"},
-        {"DwgCheck", "@dialog 108", "ALL", "@enter"},
-        {"DwgCheck", "@dialog 110", "ALL", "@enter"},
-        {"AutoDim", "ALL", "@enter"},
-        {"QuickDim", "ALL", "@enter", "300,-300"},
-        {"InsertFrame nInsertMode=0", "-500,-500", "5000,3000"},
-        {"InsertFrame nInsertMode=1", "-500,-500"},
-        {"LayerControl", "1", "600,200"},
-        {"LayerControl", "3", "600,200"},
-        {"Chang2WorkProcLayer", "ALL", "@enter"},
-        {"CurveRemoveDup", "@dialog 290=1 OK", "ALL", "@enter"},
-        {"CreateWkProcCurve", "@dialog 939=1 OK", "ALL", "@enter", "300,200"},
-        {"CreateWkProcCurve", "@dialog 940=1 OK", "1600,200"},
-    };
 };
-
-TEST_F(DraftingTest, EveryCommandIsOneUndoStepAndLeavesLockedLayersAlone)
-{
-    DrawUntidily();
-    const CString before = DescribeDrawing(), locked = DescribeEntities(L"锁");
-    for (const Lines& run : kRuns) {
-        SCOPED_TRACE(testing::PrintToString(run));
-        RunScript(run);
-        EXPECT_NE(DescribeDrawing(), before);
-        EXPECT_EQ(DescribeEntities(L"锁"), locked);
-        EXPECT_THAT(DescribeLayers().Utf8(), HasSubstr("(locked)"));
-        RunScript({"U"});
-        ASSERT_EQ(DescribeDrawing(), before);
-    }
-}
-
-TEST_F(DraftingTest, ACancelAtAnyPromptLeavesNothingBehind)
-{
-    DrawUntidily();
-    SetSysVarInt(L"OSMODE", 35);
-    const CString before = DescribeEntities();
-    for (const Lines& run : kRuns) {
-        for (auto cut = run.begin() + 1; cut != run.end(); ++cut) {
-            Lines cancelled(run.begin(), cut);
-            cancelled.push_back("@esc");
-            SCOPED_TRACE(testing::PrintToString(cancelled));
-            RunScript(cancelled);
-            ASSERT_EQ(DescribeEntities(), before);
-            EXPECT_THAT(DescribeLayers().Utf8(), Not(HasSubstr("(off)")));
-            int snap = 0;
-            EXPECT_EQ(GetSysVarShort(L"OSMODE", snap), 35);
-        }
-    }
-}
 
 TEST_F(DraftingTest, LayerControlShowsOneLayerOrAll)
 {

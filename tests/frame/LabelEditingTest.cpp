@@ -59,7 +59,7 @@ TEST_F(LabelEditing, OnlyTheNamedMembersChangeAndOneUndoTakesThemBack)
 TEST_F(LabelEditing, ADefinitionIsCompletedFromTheFirstLabelNotFromAPlainText)
 {
     RunScript({"ModifylLabel Thickness=30 SurfaceNM=荔枝面", "ALL", ""});
-    EXPECT_THAT(Output(), HasSubstr("现在都是：平板 白麻 荔枝面 厚30"));
+    EXPECT_THAT(Output(), HasSubstr("都改为：平板 白麻 荔枝面 厚30"));
     SaveAndReopen();
     for (const Quillmark* label : Entities<Quillmark>()) {
         const CProductDefine& product = label->ProductDefine;
@@ -126,6 +126,15 @@ TEST_F(LabelEditing, ANewDefinitionForNumberingKeepsTheShapeTypeAndTheRunningNum
     EXPECT_EQ(std::tuple(label.CodeIndex, label.Thickness, label.ProductDefine.ItemCD, label.ProductDefine.ShapeType),
               std::tuple(7, 40, L"P04", 0));
     EXPECT_EQ(NumberingSettings().ProductDef->Thickness, 40);
+}
+
+TEST_F(LabelEditing, LabelsThatALockKeepsFromChangingAreNamed)
+{
+    RunScript({"-LAYER LOCK 产品编号"});
+    for (const char* command : {"ModifylLabel Thickness=40", "DelLabel", "DelProductBoxLabel", "ProductBoxLabel"}) {
+        RunScript({command, "ALL", "", ""});
+        EXPECT_THAT(Output(), testing::ContainsRegex("锁定的图层上.* A1 B2")) << command;
+    }
 }
 
 TEST_F(LabelEditing, TheDialogSendsOnlyWhatTheUserChanged)

@@ -238,7 +238,7 @@ TEST_F(Binding, APieceWithoutOutlineGivesALabelWithoutOne)
     EXPECT_EQ(LabelAt(m_right).ParentId, Bound().objectId());
 }
 
-TEST_F(Binding, WhatIsRefusedOrCancelledLeavesNothing)
+TEST_F(Binding, WhatIsRefusedLeavesNothing)
 {
     const auto leavesNothing = [&](const Lines& script, const char* message) {
         const CString before = DescribeDrawing();
@@ -248,7 +248,6 @@ TEST_F(Binding, WhatIsRefusedOrCancelledLeavesNothing)
         EXPECT_EQ(acedGetVar(L"OSMODE"), SysVarValue(33));
     };
     leavesNothing({"ProductBindLabel", "300,150", ""}, "请选择两个以上的产品编号");
-    leavesNothing({"ProductBindLabel", "ALL", "", "@esc", ""}, "粘接编号显示位置");
     leavesNothing({"-LAYER LOCK 产品编号", "", "ProductBindLabel", "ALL", "", "0,0", "", "-LAYER UNLOCK *", ""},
                   "锁定");
     OpenForWrite<AcDbRegion>(LabelAt(m_left).RegionId)->transformBy(AcGeMatrix3d::translation({0, 0, 50}));

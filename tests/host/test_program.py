@@ -19,6 +19,9 @@ class CommandLine(ProgramTest):
         self.assertIn("job.txt:3", result.stderr)
         self.assertEqual([path.name for path in self.folder.glob("*.dxf")], ["前.dxf"])
 
+    def test_the_output_folder_is_there_from_the_start(self):
+        self.run_script(["SAVEAS new/out/a.dxf"], "--out", "new/out")
+
     def test_missing_files_are_named(self):
         self.assertIn("none.dxf", self.run_script([], "none.dxf", status=1).stderr)
         self.assertIn("none.txt", self.run_program("--script", "none.txt", "--data", "data", status=1).stderr)

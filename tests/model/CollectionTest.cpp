@@ -109,6 +109,7 @@ TEST_F(CollectionTest, ANestedPieceCountsOnce)
     auto copy = Clone(*Peek<Quillmark>(source));
     copy->centerOn({5000, 0, 0});
     CXDataUtil::SetProductOrgNoId(copy.get(), source);
+    Add(copy->clone(), kNestingLayer);
     Add(std::move(copy), kNestingLayer);
 
     const CProductPropertyPtrList both = SelectAll(0);
@@ -118,6 +119,11 @@ TEST_F(CollectionTest, ANestedPieceCountsOnce)
     CProductPropertyPtrList slabOnly;
     Run([&] { slabOnly.GetProductData(1, nullptr, 0); }, {"W 4000,-500 6000,500", ""});
     EXPECT_EQ(slabOnly.length(), 1);
+
+    OpenForWrite(source)->erase();
+    AddPanel(L"B1", {0, 0});
+    EXPECT_EQ(SelectAll(0).length(), 1) << "the product has been numbered anew";
+    EXPECT_THAT(Output(), testing::HasSubstr("副本未计入: A1"));
 }
 
 TEST_F(CollectionTest, SumsAreasAndWeightsFromWhatIsFiled)

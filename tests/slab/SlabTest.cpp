@@ -269,6 +269,28 @@ TEST_F(SlabTest, OnlyAProductThatLandsWhollyOnASlabIsNested)
     ExpectLinked(label);
 }
 
+TEST_F(SlabTest, AProductThatTheYieldWouldMissOrCountTwiceIsNamed)
+{
+    const AcDbObjectId label = NestOnePanel();
+    OpenForWrite<AcDbRegion>(Peek<Quillmark>(AddPanel(L"H1", {0, 1000}))->RegionId)
+        ->booleanOper(AcDb::kBoolSubtract, AcDbRegion(PlanarRegion(RectangleChain({50, 1050}, 50, 50))));
+    EXPECT_THAT(Output(), Not(HasSubstr("个产品")));
+
+    const std::pair<Lines, const char*> steps[] = {
+        {{"TrimCADImg", "300,150", "", "12500,200"}, "未排版: A1"},
+        {{"TrimCADImg", "300,1150", "", "11000,200"}, "未排版: H1"},
+        {{"GetProductGeomInfo", "ALL", ""}, "不能排版: H1"},
+        {{"TrimCADImg", "300,150", "", "11000,200", "", "DaBanOutturnPercentage"}, "不止一次: A1"},
+        {{"ModifyCutCmd", "@dialog 111", "11300,350", "", "12500,200"}, "不计入出材率: A1"},
+        {{"DaBanOutturnPercentage"}, "不计入出材率: A1"},
+        {{Placing(label, SelectDaBanImages(1)[0], "pts=0,0;600,0;600,300 basePt=2500,0")}, "指定的大板内: A1"},
+    };
+    for (const auto& [script, remark] : steps) {
+        RunScript(script);
+        EXPECT_THAT(Output(), HasSubstr(remark));
+    }
+}
+
 TEST_F(SlabTest, ABoundLabelIsNestedWithoutACopy)
 {
     const AcDbObjectId slab = InsertSlab();
