@@ -106,16 +106,30 @@ EntityList Parallels(const Curves& pieces, const Curves& lines, double distance)
     return ScratchDrawing::Copies(ids);
 }
 
+// Empty for a product without an outline.
+std::vector<AcDbExtents> OutlineBoxes(const CProductPropertyPtrList& products)
+{
+    std::vector<AcDbExtents> boxes;
+    boxes.reserve(products.length());
+    for (const auto& product : products) {
+        const auto* outline = Peek<AcDbRegion>(product->RegionId);
+        boxes.push_back(outline ? outline->shape().extents() : AcDbExtents());
+    }
+    return boxes;
+}
+
 // Each product in turn takes the pieces that lie on it, from the last to the first. Gives those that are left.
-Curves Measure(const CProductPropertyPtrList& products, const EntityList& pieces, const MeasureRules& rules,
-               const std::function<void(int)>& beforeProduct)
+Curves Measure(const CProductPropertyPtrList& products, const std::vector<AcDbExtents>& outlines,
+               const EntityList& pieces, const MeasureRules& rules, const std::function<void(int)>& beforeProduct)
 {
     Curves left = CurvesOf(pieces);
     const SpatialIndex boxes = IndexOfBoxes(left);
     for (int i = 0; i < products.length() && !left.empty(); ++i) {
         beforeProduct(i);
+        const std::vector<SpatialIndex::Key> near = boxes.query(outlines[i]);
+        if (near.empty())
+            continue;
         ProcessMeasure measure(*products.at(i), rules);
-        const std::vector<SpatialIndex::Key> near = boxes.query(measure.Box());
         for (const SpatialIndex::Key piece : near | std::views::reverse)
             if (left[piece] && measure.Take(*left[piece]))
                 left[piece] = nullptr;
@@ -145,6 +159,7 @@ void CPrdCommand::GetEdgeWkProcStoneBlkPaste(CProductPropertyPtrList& products, 
     meter.setPosition(20);
 
     std::optional<ProcessLineCutter> cutter; // most bills have no process lines, and need none
+    std::vector<AcDbExtents> outlines;
     const int count = definitions.GetSize();
     for (int i = 0; i < count; ++i) {
         const int position = 20 + 80 * i / count;
@@ -152,19 +167,21 @@ void CPrdCommand::GetEdgeWkProcStoneBlkPaste(CProductPropertyPtrList& products, 
         const auto lines = linesByType.find(definitions[i].m_LineTypeNM);
         if (lines == linesByType.end())
             continue;
-        if (!cutter)
+        if (!cutter) {
             cutter.emplace(products, neighbours, margin);
+            outlines = OutlineBoxes(products);
+        }
 
         const MeasureRules rules{i, definitions[i].m_PasteSpec, sideMode, pasteMode};
         const EntityList pieces = cutter->Cut(SimpleCopies(lines->second));
-        const Curves left = Measure(products, pieces, rules, [&](int done) {
+        const Curves left = Measure(products, outlines, pieces, rules, [&](int done) {
             meter.setPosition(position, position + 80 / count, done, products.length());
         });
         if (!withOtherLabels)
             continue;
         if (const Curves strays = OutsideProducts(neighbours, left); !strays.empty()) {
             const ProcessLineCutter ownOutlines(products, {}, kOffsetPassMargin);
-            Measure(products, ownOutlines.Cut(Parallels(strays, lines->second, margin)), rules, [](int) {});
+            Measure(products, outlines, ownOutlines.Cut(Parallels(strays, lines->second, margin)), rules, [](int) {});
         }
     }
     meter.setPosition(100);

@@ -27,6 +27,7 @@ std::unique_ptr<CProductProperty> RecordOfLabel(const Quillmark& label)
 {
     auto product = std::make_unique<CProductProperty>();
     label.GetProductProperty(product.get());
+    product->UniqueId = CStringUtil::GetNewGUID();
     product->LabelId = label.objectId();
     product->Number = label.LabelCount;
     product->CodeParts.Add(CodePartOf(*product));
@@ -120,25 +121,26 @@ void CProductPropertyPtrList::GetProductData(int, const wchar_t* prompt, int wit
 void CProductPropertyPtrList::GetBlockDataInfo(const AcDbObjectIdArray& labelIds)
 {
     ProgressMeter meter(L"正在汇总数据...", 10);
+    // The records are made in the order of the drawing, which is much that of the bill. So they lie in memory as every
+    // later step goes through them.
+    std::vector<std::unique_ptr<CProductProperty>> products(labelIds.size());
+    for (int k = 0; k < labelIds.length(); ++k) {
+        meter.setPosition(10, 70, k, labelIds.size());
+        if (const auto label = OpenForRead<Quillmark>(labelIds[k]))
+            products[k] = RecordOfLabel(*label);
+    }
     // Products that later sort as equal keep the order that this gives them, and bills show it.
-    AcDbObjectIdArray ids = labelIds;
-    PartitionSortEqual(ids, 0, ids.length() - 1);
-    meter.setPosition(30);
+    PartitionSortEqual(products, 0, labelIds.length() - 1);
+    std::erase(products, nullptr);
 
-    // A label brings no unique id, and only one record of a list may go without.
-    bool needsId = std::ranges::any_of(m_records, [](const auto& product) { return product->UniqueId.IsEmpty(); });
-    for (int k = 0; k < ids.length(); ++k) {
-        meter.setPosition(30, 70, k, ids.size());
-        const auto label = OpenForRead<Quillmark>(ids[k]);
-        if (!label)
-            continue;
-        auto product = RecordOfLabel(*label);
-        if (std::exchange(needsId, true))
-            product->UniqueId = CStringUtil::GetNewGUID();
+    // One record of a list goes without a unique id.
+    if (!products.empty() && std::ranges::none_of(m_records, &CString::IsEmpty, &CProductProperty::UniqueId))
+        products.front()->UniqueId.Empty();
 
-        if (label->SplitFlag == 1 && label->LabelCount > 1) {
+    for (auto& product : products) {
+        if (const int count = product->LabelCount; product->SplitFlag == 1 && count > 1) {
             MakeSingle(*product, 0);
-            for (int offset = 1; offset < label->LabelCount; ++offset)
+            for (int offset = 1; offset < count; ++offset)
                 MakeSingle(*at(append(std::make_unique<CProductProperty>(*product))), offset);
         }
         append(std::move(product));
