@@ -45,7 +45,7 @@ struct SelectionEntry {
 
 class CCADUtil {
 public:
-    // ---- Drawings and blocks (DatabaseHelpers.cpp). A null database means the working one.
+    // ---- Drawings and blocks (DatabaseHelpers.cpp, Blocks.cpp). A null database means the working one.
 
     // The entity is closed afterwards. A null entity gives the null id.
     static AcDbObjectId AddToModelSpace(std::unique_ptr<AcDbEntity> entity);
@@ -123,7 +123,7 @@ public:
 
     static int GetGeomExtent(const AcDbEntity* entity, AcDbExtents& extents);
     static int GetGeomExtent(AcDbObjectId id, AcDbExtents& extents);
-    // Empty when nothing has extents. By id, an MTEXT is measured by its letters instead of its frame.
+    // Empty when nothing has extents. An MTEXT is measured by its letters, not by its frame.
     static AcDbExtents GetGeomExtents(const EntityList& entities);
     static AcDbExtents GetGeomExtents(const EntityPointers& entities);
     static AcDbExtents GetGeomExtents(const AcDbObjectIdArray& ids);

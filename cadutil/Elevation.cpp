@@ -170,6 +170,7 @@ void CCADUtil::ExplodePolyLine(AcDbObjectIdArray& ids)
     ids.append(segments);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a caller may pass one array as both.
 void CCADUtil::GetExplodeCurvesSS(AcDbObjectIdArray ids, AcDbObjectIdArray& copies)
 {
     for (const AcDbObjectId id : ids) {

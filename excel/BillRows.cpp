@@ -8,6 +8,7 @@
 #include "workproc/PastedProduct.h"
 
 #include <climits>
+#include <optional>
 #include <utility>
 
 namespace {

@@ -5,6 +5,7 @@
 #include "model/ProductPropertyPtrList.h"
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 class BillRows {

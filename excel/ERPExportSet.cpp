@@ -6,6 +6,7 @@
 #include "model/RecordSearch.h"
 
 #include <ranges>
+#include <tuple>
 
 CERPExportSetList g_ERPExportSetList;
 

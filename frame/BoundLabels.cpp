@@ -48,15 +48,16 @@ std::optional<AcDbRegion> UnitedOutline(const Pieces& pieces)
     bool isComplete = true;
     for (const Quillmark* piece : pieces) {
         const auto* outline = Peek<AcDbRegion>(piece->RegionId);
-        if (!outline || outline->isNull())
+        if (!outline || outline->isNull()) {
             isComplete = false;
-        else if (united.isNull())
+        } else if (united.isNull()) {
             united = AcDbRegion(outline->shape());
-        else if (const auto status = united.booleanOper(AcDb::kBoolUnite, *outline);
-                 status == Acad::eNonCoplanarGeometry)
-            return std::nullopt;
-        else if (status != Acad::eOk || united.isNull())
-            isComplete = false;
+        } else {
+            const Acad::ErrorStatus status = united.booleanOper(AcDb::kBoolUnite, *outline);
+            if (status == Acad::eNonCoplanarGeometry)
+                return std::nullopt;
+            isComplete = isComplete && status == Acad::eOk && !united.isNull();
+        }
     }
     return isComplete ? united : AcDbRegion();
 }

@@ -126,6 +126,8 @@ void COrmasetCommand::DwgCheck()
         return UnZeroLine();
     case CDwgCheckDlg::kOpenEnds:
         return UnConnectCheck();
+    default:
+        return;
     }
 }
 

@@ -48,14 +48,8 @@ int Run(const Options& options)
     return kDone;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int ParseAndRun(int argc, char** argv)
 {
-    // A file that outgrows the user's limit is a failed write like any other, to be reported and cleaned up.
-    std::signal(SIGXFSZ, SIG_IGN);
-    PrepareHeapForLargeJobs();
-
     Options options;
     CLI::App program("Ormaset: numbers the stone panels of a DXF drawing, and writes their production bill.",
                      "ormaset");
@@ -70,9 +64,22 @@ int main(int argc, char** argv)
     program.set_version_flag("--version", "ormaset " ORMASET_VERSION);
     try {
         program.parse(argc, argv);
-        return Run(options);
     } catch (const CLI::ParseError& error) {
         return program.exit(error) == 0 ? kDone : kWrongUsage;
+    }
+    return Run(options);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // A file that outgrows the user's limit is a failed write like any other, to be reported and cleaned up.
+    std::signal(SIGXFSZ, SIG_IGN);
+    PrepareHeapForLargeJobs();
+
+    try {
+        return ParseAndRun(argc, argv);
     } catch (const std::exception& error) {
         std::cout.flush();
         std::cerr << "ormaset: " << error.what() << '\n';

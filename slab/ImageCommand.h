@@ -14,8 +14,8 @@ public:
     static void TrimCADImg();
     // The same for one product, placed by the host: its outline is turned about the origin by `angle` degrees, then
     // moved by `place` and by the slab's lower left corner. An id that names no object counts as null.
-    static void TrimProductImg(AcGePoint2dArray points, std::int64_t productId, std::int64_t imageId, AcGePoint2d place,
-                               float angle);
+    static void TrimProductImg(const AcGePoint2dArray& points, std::int64_t productId, std::int64_t imageId,
+                               AcGePoint2d place, float angle);
     // Moves or turns nested pieces, and cuts their pictures again.
     static void ModifyCutCmd();
     static void DelCut();

@@ -226,7 +226,7 @@ void CImageCommand::TrimCADImg()
         continue;
 }
 
-void CImageCommand::TrimProductImg(AcGePoint2dArray points, std::int64_t productId, std::int64_t imageId,
+void CImageCommand::TrimProductImg(const AcGePoint2dArray& points, std::int64_t productId, std::int64_t imageId,
                                    AcGePoint2d place, float angle)
 {
     if (points.isEmpty())

@@ -8,6 +8,7 @@
 #include "workproc/PastedProduct.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
 

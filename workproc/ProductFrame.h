@@ -13,6 +13,7 @@ inline bool IsTurned(const CProductProperty& product)
 
 inline AcGeMatrix3d IntoProductFrame(const CProductProperty& product)
 {
-    // Process lengths have always been worked out with this short pi.
-    return IsTurned(product) ? AcGeMatrix3d::rotation(-product.Rotation * 3.14159 / 180) : AcGeMatrix3d();
+    // The exact value would move the last digits of process lengths on turned products.
+    constexpr double kShortPi = 3.14159; // NOLINT(modernize-use-std-numbers)
+    return IsTurned(product) ? AcGeMatrix3d::rotation(-product.Rotation * kShortPi / 180) : AcGeMatrix3d();
 }

@@ -29,7 +29,7 @@ QString BrokenIntoLines(const QString& text, const QFontMetrics& metrics, int wi
 
 CommandLine::CommandLine(const QWidget& drawingArea, std::function<void(const CString&)> onLine)
     : m_drawingArea(drawingArea), m_record(new QPlainTextEdit), m_promptLine(new QLabel),
-      m_edit(new CommandEdit([this, onLine](const QString& line) {
+      m_edit(new CommandEdit([this, onLine = std::move(onLine)](const QString& line) {
           echo(FromQt(line));
           onLine(FromQt(line));
       }))

@@ -1,6 +1,8 @@
 #include "host/window/KeyForm.h"
 
 #include <QtWidgets>
+#include <algorithm>
+#include <utility>
 
 using Kind = KeyField::Kind;
 

@@ -144,7 +144,8 @@ const std::vector<Menu>& Menus()
 
 std::optional<QString> WithArguments(QWidget& parent, const MenuItem& item)
 {
-    const QString line = item.command, name = line.section(' ', 0, 0);
+    QString line = item.command;
+    const QString name = line.section(' ', 0, 0);
     if (name == "OPEN" || name == "SAVEAS" || (name == "SAVE" && CurrentDocument().fileName().IsEmpty()))
         return AskDrawing(parent, name != "OPEN");
     const std::optional<Form> form = FormFor(name);

@@ -8,6 +8,8 @@
 #include "platform/database/PlaneAxes.h"
 #include "platform/database/WorldDraw.h"
 
+#include <array>
+
 DEFINE_DB_CLASS(AcDbBlockReference, L"INSERT")
 
 namespace {

@@ -37,7 +37,7 @@ bool ReadControl(std::istream& words, ControlKind kind, ControlTemplate& control
     int x, y, width, height;
     if (!(words >> id >> std::quoted(text) >> x >> y >> width >> height))
         return false;
-    control = {kind, id == "-" ? ControlTemplate::kNoId : std::atoi(id.c_str()), CString::FromUtf8(text),
+    control = {kind, id == "-" ? ControlTemplate::kNoId : CString::FromUtf8(id).ToInt(), CString::FromUtf8(text),
                CRect{x, y, x + width, y + height}};
     for (std::string flag; words >> flag;) {
         if (!kFlags.contains(flag))

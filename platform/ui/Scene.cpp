@@ -5,6 +5,7 @@
 #include "platform/database/WorldDraw.h"
 #include "platform/ui/Toolkit.h"
 
+#include <array>
 #include <map>
 
 namespace {

@@ -1,6 +1,7 @@
 #include "platform/workbook/CellGrid.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace xlsx {
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <tuple>
 
 TEST(StringUtil, CodesCompareByTheNumberInWhichTheyDiffer)
 {

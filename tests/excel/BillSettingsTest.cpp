@@ -7,6 +7,8 @@
 #include "platform/system/Error.h"
 #include "tests/excel/BillFixture.h"
 
+#include <array>
+
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;

@@ -5,6 +5,8 @@
 #include "platform/database/Text.h"
 #include "tests/support/EditorFixture.h"
 
+#include <tuple>
+
 class NumberingDialogsTest : public EditorFixture {
 protected:
     NumberingDialogsTest()

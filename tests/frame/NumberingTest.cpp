@@ -9,6 +9,8 @@
 #include "tests/support/HostFixture.h"
 #include "tests/support/SampleCurves.h"
 
+#include <tuple>
+
 using testing::HasSubstr;
 
 class Numbering : public HostFixture {

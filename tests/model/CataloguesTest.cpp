@@ -5,6 +5,7 @@
 #include "platform/system/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 TEST(Catalogues, MaterialsAreFoundByNamePrefixCodeAndPinyin)
 {

@@ -4,6 +4,7 @@
 #include "platform/system/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 TEST(ScreenCaptureTest, KeepsToTheScreen)
 {

@@ -3,6 +3,7 @@
 
 #include "platform/geometry/PlanarRegion.h"
 
+#include <array>
 #include <gmock/gmock.h>
 
 // Where a site plan in survey coordinates lies.

@@ -7,6 +7,9 @@
 #include "platform/editor/Selection.h"
 #include "tests/support/EditorFixture.h"
 
+#include <array>
+#include <tuple>
+
 using namespace testing;
 using BuiltInCommandsTest = EditorFixture;
 

@@ -5,6 +5,8 @@
 #include "tests/platform/editor/User.h"
 #include "tests/support/EditorFixture.h"
 
+#include <tuple>
+
 using namespace testing;
 using PromptsTest = EditorFixture;
 

@@ -2,6 +2,8 @@
 
 #include "tests/support/SampleCurves.h"
 
+#include <map>
+
 namespace {
 
 // A quarter of the circle of radius 100.

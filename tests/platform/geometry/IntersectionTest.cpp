@@ -2,6 +2,7 @@
 
 #include "tests/support/SampleCurves.h"
 
+#include <map>
 #include <random>
 
 TEST(Intersection, FindsCrossingsAndTouchesButNoOverlaps)

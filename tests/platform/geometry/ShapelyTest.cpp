@@ -3,6 +3,7 @@
 #include "platform/system/TempFolder.h"
 #include "tests/support/SampleCurves.h"
 
+#include <array>
 #include <fstream>
 #include <iomanip>
 #include <random>

@@ -9,6 +9,7 @@
 #include <QtWidgets>
 
 #include <clocale>
+#include <tuple>
 
 using testing::ElementsAre;
 using testing::HasSubstr;

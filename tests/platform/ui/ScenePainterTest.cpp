@@ -13,6 +13,7 @@
 #include "tests/support/EditorFixture.h"
 
 #include <QPainter>
+#include <tuple>
 
 namespace {
 
