@@ -5,6 +5,7 @@
 #include "base/Rounding.h"
 #include "base/SysVar.h"
 #include "cadutil/CADUtil.h"
+#include "cadutil/LooseEnds.h"
 #include "cadutil/UnlockedLayers.h"
 #include "frame/LayerStateGuard.h"
 #include "frame/OutlineSize.h"
@@ -33,7 +34,9 @@ AcDbObjectIdArray RepairedCopies(const AcDbObjectIdArray& curves)
     SelectionSet repaired = SelectionSet::OfDistinct(std::move(copies));
     CCADUtil::CurveRemoveDup(repaired, 0);
     CCADUtil::CurveExtend(repaired, kOvershoot);
-    return repaired.ids();
+    copies = repaired.ids();
+    ReachAcrossGaps(copies);
+    return copies;
 }
 
 // From the drawing to where the products lie as the user reads them: square to the UCS, the drawing angle and the view.

@@ -29,16 +29,16 @@ class Facade:
     def expect(self, x, y, length, width, area=None):
         self.panels.append((*self.at(x, y), length, width, area or length * width))
 
-    def joint(self, start, end, may_stop_short=False):
+    def joint(self, start, end):
         """One straight joint, with the faults of a tired hand."""
         def along(distance, z=0):
             share = distance / length
             return *self.at(*(a + (b - a) * share for a, b in zip(start, end))), z
 
         length = math.dist(start, end)
-        first, last = (self.random.choice([0, 0, -2, -40] + [0.0005, 0.4, 3] * may_stop_short) for _ in range(2))
+        first, last = (self.random.choice([0, 0, -2, -40, 0.0005, 0.4, 3]) for _ in range(2))
         a, b = first, length - last
-        way = self.random.randrange(7)
+        way = self.random.randrange(8)
         if way == 0:
             self.space.add_lwpolyline([along(a)[:2], along(length / 2)[:2], along(b)[:2]])
         elif way == 1:
@@ -47,6 +47,9 @@ class Facade:
         elif way == 2:
             self.space.add_line(along(length * 0.3), along(length * 0.7))
             self.space.add_line(along(a), along(b))
+        elif way == 6:
+            self.space.add_line(along(a), along(length * 0.41))
+            self.space.add_line(along(length * 0.41 + 3), along(b))
         else:
             self.space.add_line(along(a, 7 * (way == 3)), along(b))
         if way == 4:
@@ -57,7 +60,7 @@ class Facade:
     def wall(self, columns, rows, running_bond):
         width, height = columns * 900, rows * 600
         for row in range(rows + 1):
-            self.joint((0, row * 600), (width, row * 600), may_stop_short=0 < row < rows)
+            self.joint((0, row * 600), (width, row * 600))
         for x in 0, width:
             self.joint((x, 0), (x, height))
         for row in range(rows):
@@ -65,7 +68,7 @@ class Facade:
             for left, right in zip(xs, xs[1:]):
                 self.expect((left + right) / 2, row * 600 + 300, right - left, 600)
                 if left:
-                    self.joint((left, row * 600), (left, row * 600 + 600), may_stop_short=True)
+                    self.joint((left, row * 600), (left, row * 600 + 600))
         self.space.add_line(self.at(-100, 200), self.at(width + 100, 200), dxfattribs={"linetype": "DASHED"})
         self.space.add_linear_dim(self.at(0, 400), self.at(0, 0), self.at(width, 0)).render()
 
@@ -74,9 +77,12 @@ class Facade:
         self.expect(300, y, 600, 600, math.pi * 300**2)
         self.space.add_ellipse(self.at(1500, y), (500, 0), 0.5)
         self.expect(1500, y, 1000, 500, math.pi * 500 * 250)
-        self.space.add_arc(self.at(3000, y), 600, 0, 180)
-        self.space.add_line(self.at(2400, y), self.at(3600, y))
+        self.space.add_arc(self.at(3000, y), 600, self.random.choice([0, 0.0001, 0.28]), 180)
+        self.space.add_line(self.at(self.random.choice([2400, 2402.5]), y), self.at(self.random.choice([3600, 3700]), y))
         self.expect(3000, y + 800 / math.pi, 1200, 600, math.pi * 600**2 / 2)
+        self.space.add_ellipse(self.at(5500, y), (500, 0), 0.5, 0.001, math.pi - 0.001)
+        self.space.add_line(self.at(4900, y), self.at(6100, y))
+        self.expect(5500, y + 1000 / 3 / math.pi, 1000, 250, math.pi * 500 * 250 / 2)
         corners = [(0, 0), (600, 0), (600, 300), (300, 300), (300, 600), (0, 600)]
         self.space.add_lwpolyline([self.at(4000 + dx, y + dy) for dx, dy in corners], close=True)
         self.expect(4250, y + 250, 600, 600, 270_000)
@@ -102,7 +108,8 @@ class UntidyFacades(ProgramTest):
         x, y, length, width, area = panel
         self.assertLess(math.dist(label[:2], (x, y)), 0.01, panel)
         # The first real of the record is the definition's width.
-        self.assertEqual(label[2][1:3], [length, width])
+        # Sizes are kept to a thousandth, and the gap at the end of an ellipse is closed along its tangent.
+        self.assertLess(math.dist(label[2][1:3], (length, width)), 0.0015, panel)
         self.assertAlmostEqual(label[2][7], area / 1e6, delta=2e-6)
 
     def test_each_order_numbers_every_panel_once(self):
