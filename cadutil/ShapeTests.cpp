@@ -1,5 +1,6 @@
 // CCADUtil: yes-or-no questions about points, curves, regions and dimensions.
 #include "cadutil/CADUtil.h"
+#include "cadutil/CurveProbes.h"
 
 #include "base/Rounding.h"
 #include "platform/database/Arc.h"
@@ -71,10 +72,7 @@ int CCADUtil::IsCurveInReg(const AcDbCurve* curve, const AcDbRegion* region)
 {
     if (!curve || !region)
         return 0;
-    const double start = curve->startParam();
-    const double end = curve->endParam();
-    const double step = (end - start) / 200;
-    return std::ranges::all_of(std::array{start + step, end - step, start + 10 * step}, [&](double parameter) {
+    return std::ranges::all_of(ProbeParameters(*curve), [&](double parameter) {
         const auto probe = curve->getPointAtParam(parameter);
         return probe && region->contains(*probe);
     });

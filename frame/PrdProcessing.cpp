@@ -3,6 +3,7 @@
 #include "frame/PrdCommand.h"
 
 #include "cadutil/CADUtil.h"
+#include "cadutil/CurveProbes.h"
 #include "cadutil/LayerUtil.h"
 #include "platform/database/Database.h"
 #include "platform/database/Polyline.h"
@@ -118,15 +119,27 @@ std::vector<AcDbExtents> OutlineBoxes(const CProductPropertyPtrList& products)
     return boxes;
 }
 
+// One point of each piece that must be in a product for the piece to count. Its box would also find all neighbours.
+SpatialIndex IndexOfProbes(const Curves& pieces)
+{
+    constexpr double kAmpleTolerance = 1;
+    std::vector<SpatialIndex::Entry> probes;
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        if (const auto probe =
+                pieces[i] ? pieces[i]->getPointAtParam(ProbeParameters(*pieces[i]).back()) : std::nullopt)
+            probes.push_back({i, AcDbExtents(*probe, *probe).padded(kAmpleTolerance)});
+    return SpatialIndex(probes);
+}
+
 // Each product in turn takes the pieces that lie on it, from the last to the first. Gives those that are left.
 Curves Measure(const CProductPropertyPtrList& products, const std::vector<AcDbExtents>& outlines,
                const EntityList& pieces, const MeasureRules& rules, const std::function<void(int)>& beforeProduct)
 {
     Curves left = CurvesOf(pieces);
-    const SpatialIndex boxes = IndexOfBoxes(left);
+    const SpatialIndex probes = IndexOfProbes(left);
     for (int i = 0; i < products.length() && !left.empty(); ++i) {
         beforeProduct(i);
-        const std::vector<SpatialIndex::Key> near = boxes.query(outlines[i]);
+        const std::vector<SpatialIndex::Key> near = probes.query(outlines[i]);
         if (near.empty())
             continue;
         ProcessMeasure measure(*products.at(i), rules);
