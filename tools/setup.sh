@@ -1,7 +1,7 @@
 # Sourced by the other scripts, from the top folder: installs missing Debian packages and builds.
 
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config ccache mold
-    qt6-base-dev qt6-qpa-plugins qt6-translations-l10n fonts-wqy-microhei xdg-utils
+    qt6-base-dev qt6-qpa-plugins qt6-translations-l10n fonts-wqy-microhei xdg-utils file
     libboost-dev libzip-dev libpugixml-dev libfmt-dev libcli11-dev nlohmann-json3-dev libsqlite3-dev
     libgtest-dev libgmock-dev libbenchmark-dev)
 TEST_PACKAGES=(git clang-format python3 python3-ezdxf python3-shapely python3-openpyxl python3-pil
