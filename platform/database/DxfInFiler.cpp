@@ -81,7 +81,8 @@ DxfInFiler::DxfInFiler(std::span<DxfTag> tags, AcDbDatabase& database, DxfVersio
 
 bool DxfInFiler::subclass(std::string_view name)
 {
-    const auto marker = std::ranges::find_if(m_fields, [&](const DxfTag& tag) { return IsMarker(tag) && tag.raw == name; });
+    const auto marker =
+        std::ranges::find_if(m_fields, [&](const DxfTag& tag) { return IsMarker(tag) && tag.raw == name; });
     if (marker == m_fields.end()) {
         wholeRecord();
         return false;

@@ -18,7 +18,9 @@ std::vector<std::string_view> SubclassesOfOldRecord(const DxfInFiler& in)
     constexpr int kPolygonMesh = 16, kPolyfaceMesh = 64, kPolyfaceVertex = 128;
     const int flags = in.peekInteger(70);
     if (in.type() == "POLYLINE")
-        return {flags & kPolygonMesh ? "AcDbPolygonMesh" : flags & kPolyfaceMesh ? "AcDbPolyFaceMesh" : "AcDb2dPolyline"};
+        return {flags & kPolygonMesh    ? "AcDbPolygonMesh"
+                : flags & kPolyfaceMesh ? "AcDbPolyFaceMesh"
+                                        : "AcDb2dPolyline"};
     if (in.type() == "VERTEX" && flags & kPolyfaceVertex && !(flags & kPolyfaceMesh))
         return {"AcDbFaceRecord"};
     if (in.type() == "VERTEX")

@@ -10,7 +10,7 @@
 
 inline bool IsStandardLineWeight(AcDb::LineWeight weight)
 {
-    constexpr short kWeights[] = {-3, -2, -1, 0,  5,  9,  13, 15,  18,  20,  25,  30,  35, 40,
+    constexpr short kWeights[] = {-3, -2, -1, 0,  5,  9,  13,  15,  18,  20,  25,  30,  35, 40,
                                   50, 53, 60, 70, 80, 90, 100, 106, 120, 140, 158, 200, 211};
     return std::ranges::binary_search(kWeights, static_cast<short>(weight));
 }

@@ -299,7 +299,8 @@ void ReadInto(AcDbDatabase& database, std::string bytes, Repairs& repairs)
             ReadHeader(section, state.header);
     }
     state.origin.version = VersionOf(state.header, outline.hasSubclasses);
-    state.origin.isPlainAscii = state.origin.version < DxfVersion::R2007 && IsAscii(text) && text.find("\\U+") == text.npos;
+    state.origin.isPlainAscii =
+        state.origin.version < DxfVersion::R2007 && IsAscii(text) && text.find("\\U+") == text.npos;
     state.origin.firstNewHandle = state.nextHandle = outline.highestHandle + 1;
     DrawingReader(database, outline, repairs).run();
     state.savedContent = state.content;
