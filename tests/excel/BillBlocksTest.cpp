@@ -3,6 +3,8 @@
 #include "platform/system/Error.h"
 #include "tests/excel/BillFixture.h"
 
+#include <filesystem>
+
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -178,7 +180,7 @@ TEST_F(BillBlocks, AnErrorOnTheWaySaysSoAndLeavesNoFile)
     product.Number = product.Multiplier = 200;
     EXPECT_THAT([&] { m_products.ExportExcelSheetReport(); },
                 ThrowsMessage<Error>(AllOf(HasSubstr("生产单不完整"), HasSubstr("A1"))));
-    EXPECT_FALSE(exists(m_folder / "out"));
+    EXPECT_TRUE(std::filesystem::is_empty(m_folder / "out"));
 }
 
 TEST_F(BillBlocks, RecordsLearnTheirShapeTypeAndBlockFromTheLayout)
