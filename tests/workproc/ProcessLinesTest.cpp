@@ -1,3 +1,4 @@
+#include "base/IniFile.h"
 #include "base/StringUtil.h"
 #include "frame/PrdCommand.h"
 #include "model/ProductPropertyPtrList.h"
@@ -6,6 +7,7 @@
 #include "platform/database/Polyline.h"
 #include "platform/database/SymbolRecords.h"
 #include "platform/dxf/Dxf.h"
+#include "platform/system/Error.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/Panels.h"
 #include "tests/support/SampleCurves.h"
@@ -287,6 +289,24 @@ TEST_F(ProcessLinesTest, CurvesAreFoundByTheirOwnLinetypeTakenLiterally)
     AddLine({0, 900}, {100, 900}, L"槽");
     Run([&] { CWkProcUtil::PickLineStyleStr(picked); }, {"50,900", ""});
     EXPECT_EQ(picked, L"GROOVE#1");
+}
+
+// The bill measures before it opens its template; when that is missing, the drawing must still be as it was drawn.
+TEST_F(ProcessLinesTest, ABillThatFailsLeavesTheDrawingAsItWas)
+{
+    AddPanel(L"A1", {0, 0});
+    AddProduct(L"A2", TransformedChain(Arch(), AcGeMatrix3d::translation({2000, 0, 0})));
+    Mark(std::make_unique<AcDbPolyline>(RectangleChain({20, 20}, 560, 260), true));
+    Mark(std::make_unique<AcDbArc>(AcGePoint3d(2500, 600, 0), 480, 0, kPi), L"GROOVE#1");
+    Mark({-50, 280}, {650, 280});
+    CIniFile(GetProductIniPath()).WriteString(L"ExportSet", L"ExcelTemplateFile", L"none.xltx");
+    const std::string before = FormatDxf(Database());
+    EXPECT_THAT(
+        [&] {
+            RunScript({"EXCEL PrdCode=SC001", "ALL", ""});
+        },
+        testing::ThrowsMessage<Error>(testing::HasSubstr("none.xltx")));
+    EXPECT_TRUE(FormatDxf(Database()) == before);
 }
 
 TEST_F(ProcessLinesTest, OffsettingMakesProcessLinesThatAreMeasured)
