@@ -104,7 +104,7 @@ std::vector<Use> Uses(const std::string& label, const std::string& slab)
         {{"QuickDim", unnumbered, "", "300,800"}, kEntities, 1},
         {{"InsertFrame nInsertMode=0", "-500,-500", "5000,3000"}, kEntities, 1},
         {{"InsertFrame nInsertMode=1", "-500,-500"}, kEntities, 1},
-        {{"InsertFrame nInsertMode=2 nFrameStyle=1"}, kEntities},
+        {{"InsertFrame nInsertMode=2 nFrameStyle=1", "20000,-3000"}, kEntities},
         {{"InsertFrame nInsertMode=3", "-500,-500", "5000,3000"}, kEntities, 1},
         {{"LayerControl", "1", "300,1000"}, kSettings},
         {{"LayerControl", "2"}, kSettings},
@@ -218,6 +218,34 @@ protected:
         return bytes.substr(start, bytes.find("ENDSEC", start) - start);
     }
 
+    // The records of the starting drawing that are no longer there as they were: header variables, table records,
+    // block definitions and objects. A command may have loaded a layer, a frame's block or a photograph before it was
+    // cancelled, and those may stay; so the heads of tables and dictionaries, which list what they hold, are left out.
+    std::string ChangedRecords(const std::string& bytes) const
+    {
+        const std::multiset<std::string> now = Records(bytes);
+        std::string changed;
+        for (const std::string& record : Records(m_bytes))
+            if (!now.contains(record))
+                changed += record;
+        return changed;
+    }
+
+    static std::multiset<std::string> Records(const std::string& bytes)
+    {
+        constexpr std::string_view kNextRecord = "\n  0\n";
+        std::multiset<std::string> records;
+        for (std::size_t start = 0; start < bytes.size();) {
+            const std::size_t next = bytes.find(kNextRecord, start);
+            const std::size_t end = next == std::string::npos ? bytes.size() : next + 1;
+            std::string record = bytes.substr(start, end - start);
+            if (!record.starts_with("  0\nTABLE\n") && !record.starts_with("  0\nDICTIONARY\n"))
+                records.insert(std::move(record));
+            start = end;
+        }
+        return records;
+    }
+
     std::vector<Use> m_uses;
     std::string m_bytes;
 
@@ -275,6 +303,7 @@ TEST_F(EveryCommand, LeavesNothingBehindWhenItIsCancelledOrFailsAtAnyPrompt)
                 SCOPED_TRACE(testing::PrintToString(cancelled));
                 RunFromStart(cancelled);
                 EXPECT_EQ(EntitiesIn(SavedBytes()), EntitiesIn(m_bytes));
+                EXPECT_EQ(ChangedRecords(SavedBytes()), "");
                 ExpectSettingsKept();
                 ExpectUndoGivesAllBack();
             }
