@@ -12,6 +12,13 @@ using namespace testing;
 
 namespace {
 
+// A text of the module's own kind, as a product label is.
+class Label : public AcDbText {
+    DECLARE_DB_CLASS(Label, AcDbText)
+};
+
+DEFINE_CUSTOM_CLASS(Label, .dxfName = L"LABEL")
+
 class SelectionTest : public EditorFixture {
 protected:
     static AcDbObjectId AddText(const AcGePoint3d& centre, const CString& string)
@@ -66,6 +73,24 @@ TEST_F(SelectionTest, Filters)
     for (const auto& row : cases)
         EXPECT_EQ(acedSSGetAll(row.first).ids(), row.second) << "case " << &row - cases;
     EXPECT_THROW(acedSSGetAll({{-4, L"<AND"}, {0, L"LINE"}}), std::invalid_argument);
+}
+
+TEST_F(SelectionTest, ATypeFilterMatchesTheExactClassWhereACastTakesItsKind)
+{
+    auto made = std::make_unique<Label>();
+    made->setTextString(L"A1");
+    const AcDbObjectId label = Add(std::move(made));
+    const std::pair<const wchar_t*, AcDbObjectIdArray> cases[] = {
+        {L"TEXT", {text}}, {L"label", {label}}, {L"TEXT,LABEL", {text, label}}, {L"*TEXT", {text}}};
+    for (const auto& [type, expected] : cases)
+        EXPECT_EQ(acedSSGetAll({{0, type}}).ids(), expected) << CString(type).Utf8();
+
+    const auto* entity = Peek<AcDbEntity>(label);
+    EXPECT_TRUE(entity->isKindOf<AcDbText>() && AcDbText::cast(entity));
+    EXPECT_FALSE(entity->isExactly<AcDbText>());
+    EXPECT_TRUE(Peek<AcDbEntity>(text)->isExactly<AcDbText>());
+    EXPECT_EQ(Label::cast(Peek<AcDbEntity>(text)), nullptr);
+    EXPECT_TRUE(entity->clone()->isExactly<Label>());
 }
 
 TEST_F(SelectionTest, AnswersGoByShapeAndNotByExtents)
