@@ -141,6 +141,23 @@ class Bills(ProgramTest):
         self.assertEqual((len(rows), total[6], total[9]), (len(LABELS), "本单合计：", PIECES))
         self.assertAlmostEqual(total[10], AREA, delta=each_piece)
 
+    def test_the_custom_bill_calculates_pasted_pieces_processed_lengths_and_sub_products(self):
+        path = self.written(self.run_host(["OPEN labels.dxf", "WorkedCustomBill", *SELECT]))
+        (book,) = calculate([path], self.folder / "calculated")
+        rows = list(book["生产单"].iter_rows(min_row=2, values_only=True))
+        self.assertFalse([cell for row in rows for cell in row if str(cell).startswith(("#", "Err:"))])
+        # Kind, material, length, width, arc height, count and area; the processed lengths of the second product.
+        self.assertEqual([(row[2], row[3], *row[5:8], *row[9:11]) for row in rows[:6]],
+                         [("平板", "白麻", 605, 403, None, 1, 0.244), ("平板", "黑金沙", 600, 50, None, 3, 0.09),
+                          ("弧板", "白麻", 100, 90, 40, 1, 0.004), ("平板", "白麻", 605, 403, None, 1, 0.244),
+                          ("平板", "白麻", 612, 403, None, 1, 0.247), ("平板", "白麻", 300, 403, None, 2, 0.242)])
+        self.assertEqual((rows[3][17], rows[3][19], rows[3][21]), (2.016, 1.008, 0.75))
+        self.assertEqual((rows[1][12], rows[2][12], rows[3][12]), ("粘接", "粘接", "A2"))
+        total = rows[-1]
+        self.assertEqual((total[6], total[9]), ("本单合计：", PIECES + 3 + 1 + 2))
+        self.assertAlmostEqual(total[10], sum(row[10] for row in rows[:-1]))
+        self.assertEqual((total[17], total[19], total[21]), (2.016, 1.008, 0.75))
+
     def test_a_facade_goes_from_its_outlines_to_a_bill_and_an_order(self):
         drawing = ezdxf.new(setup=True)
         space = drawing.modelspace()

@@ -10,6 +10,7 @@
 #include "platform/database/Database.h"
 #include "platform/editor/Editor.h"
 #include "platform/editor/ScriptSource.h"
+#include "platform/system/Error.h"
 #include "platform/system/Folders.h"
 
 namespace {
@@ -66,6 +67,26 @@ void WritePagedBill()
     products.ExportExcelSheetReport();
 }
 
+// The custom bill, as the first products would have it with work on them: two pasted pieces on the first, processed
+// lengths on the second, and the third made of two sub-products.
+void WriteWorkedCustomBill()
+{
+    CProductPropertyPtrList products = SelectProducts();
+    if (products.length() < 3)
+        throw Error(L"需要三个产品");
+    products.at(0)->WorkProcData.m_Pastes = {
+        {.m_Length = 600, .m_Width = 50, .m_Thickness = 20, .m_Count = 3, .m_MaterialNM = L"黑金沙"},
+        {.m_ProcessFlag = 1, .m_Length = 90, .m_ArcLength = 100, .m_Height = 40, .m_Thickness = 20}};
+    products.at(1)->WorkProcData.m_Dists = {{.m_DrawIndex = 0, .m_Bottom = 1, .m_Top = 1, .m_Left = 1, .m_Right = 1},
+                                            {.m_DrawIndex = 1, .m_Bottom = 1, .m_Left = 1},
+                                            {.m_DrawIndex = 2, .m_Length = 750, .m_Straight = 0}};
+    CProductProperty& bonded = *products.at(2);
+    bonded.SubProducts = {bonded, bonded};
+    bonded.SubProducts[1].SizeX = 300;
+    bonded.SubProducts[1].Number = 2;
+    products.ExportExcelCustom();
+}
+
 } // namespace
 
 int main(int, char** argv)
@@ -76,6 +97,7 @@ int main(int, char** argv)
     AddCommand(L"Label", AddLabel);
     AddCommand(L"PagedBill", WritePagedBill);
     AddCommand(L"CustomBill", [] { SelectProducts().ExportExcelCustom(); });
+    AddCommand(L"WorkedCustomBill", WriteWorkedCustomBill);
     ScriptSource script("-");
     RunCommandLoop(script);
 }
