@@ -13,8 +13,6 @@
 
 namespace {
 
-// Of the frame layer, when it has to be made.
-
 AcDbObjectId LoadFrameBlock(int orientation, int mode)
 {
     const CString name =
