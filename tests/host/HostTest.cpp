@@ -1,3 +1,4 @@
+#include "bridge/Common.h"
 #include "bridge/LabelSet.h"
 #include "bridge/SiblingModule.h"
 #include "model/Catalogues.h"
@@ -63,4 +64,11 @@ TEST_F(HostTest, ASentCommandRunsAfterwardsAsItIsWritten)
     RunScript({"SendCMD cmd=\"LabelSet CodePrefix=%d%s\"", "GetAllTextStyleName"});
     EXPECT_EQ(Settings().CodePrefix, L"%d%s");
     EXPECT_THAT(Output(), HasSubstr("[\"Standard\"]\n"));
+}
+
+TEST_F(HostTest, ANullCommandIsNeitherShownNorSent)
+{
+    Tolvex::Common::SendCMD(nullptr);
+    RunScript({"GetAllTextStyleName"});
+    EXPECT_EQ(Output(), "[\"Standard\"]\n");
 }
