@@ -1,5 +1,6 @@
 #include "bridge/Common.h"
 #include "bridge/LabelSet.h"
+#include "bridge/ProductPrdCmd.h"
 #include "bridge/SiblingModule.h"
 #include "model/Catalogues.h"
 #include "model/QuillmarkSet.h"
@@ -71,4 +72,20 @@ TEST_F(HostTest, ANullCommandIsNeitherShownNorSent)
     Tolvex::Common::SendCMD(nullptr);
     RunScript({"GetAllTextStyleName"});
     EXPECT_EQ(Output(), "[\"Standard\"]\n");
+}
+
+TEST_F(HostTest, TheBridgesSmallServicesAnswerEvenWhenThereIsNothing)
+{
+    CString picked = L"earlier";
+    Run([&] { EXPECT_EQ(Tolvex::Common::PickTextStr(picked), 1); }, {"@esc"});
+    EXPECT_EQ(picked, L"");
+    picked = L"earlier";
+    Run([&] { EXPECT_EQ(Tolvex::Common::PickLineStyleStr(picked), 1); }, {"@esc"});
+    EXPECT_EQ(picked, L"");
+
+    EXPECT_EQ(Tolvex::TextUtilCLR::ToUnmanagedUnicode(nullptr), nullptr);
+    EXPECT_EQ(std::u16string(Tolvex::TextUtilCLR::ToUnmanagedUnicode(L"东立面 A1")), u"东立面 A1");
+    EXPECT_EQ(Tolvex::TextUtilCLR::TranString(CString(std::wstring_view(L"A1\0B", 4))), L"A1");
+    EXPECT_TRUE(Tolvex::TKUtilCLR::GetTextByTK().empty());
+    EXPECT_FALSE(Tolvex::ProductPrdCmd().OpenOrActiveDocment(L"missing.dxf"));
 }
