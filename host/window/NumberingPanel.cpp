@@ -1,6 +1,6 @@
 #include "host/window/NumberingPanel.h"
 
-#include "cadutil/TextUtil.h"
+#include "bridge/Common.h"
 #include "frame/QuillmarkDlg.h"
 #include "host/NumberingSettings.h"
 #include "host/dravik/Catalogs.h"
@@ -129,9 +129,7 @@ void NumberingPanel::refresh()
         {"TextHeight", number(settings.TextHeight)},
         {"TextOblique", number(settings.TextOblique)},
     };
-    CStringArray styles;
-    CTextUtil::GetAllTextStyleName(styles);
-    m_form.setChoices("TextStyle", QStringList(QString()) + Names(styles));
+    m_form.setChoices("TextStyle", QStringList(QString()) + Names(Tolvex::TextUtilCLR::GetAllTextStyleName()));
     for (const auto& [key, value] : values)
         m_form.show(key, ToQt(value));
     m_nextCode->setText(ToQt(Format(L"%s%d%s", settings.CodePrefix, settings.CodeIndex, settings.CodePostfix)));
