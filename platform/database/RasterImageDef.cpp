@@ -38,6 +38,8 @@ bool IsRelative(const CString& path)
 
 std::optional<fs::path> Locate(const CString& text, const fs::path& folder)
 {
+    if (!CanBePath(text))
+        return std::nullopt;
     const fs::path path = ToNativePath(text);
     for (const fs::path& tried : {path, path.parent_path().filename() / path.filename(), path.filename()})
         if (std::error_code ignored; fs::is_regular_file(folder / tried, ignored))
@@ -61,7 +63,7 @@ AcDbObjectId AcDbRasterImageDef::createImageDictionary(AcDbDatabase& database)
 Acad::ErrorStatus AcDbRasterImageDef::setSourceFileName(const CString& path)
 {
     const fs::path folder = FolderOf(databaseOrWorking());
-    if (std::error_code ignored; !fs::is_regular_file(folder / ToNativePath(path), ignored))
+    if (std::error_code ignored; !CanBePath(path) || !fs::is_regular_file(folder / ToNativePath(path), ignored))
         return Acad::eFileNotFound;
     m_path = ToText(ToNativePath(path));
     m_folder = folder;
@@ -98,7 +100,7 @@ void AcDbRasterImageDef::relinkAll(AcDbDatabase& database, const fs::path& drawi
     const fs::path folder = FolderOf(drawing);
     for (const auto& [name, id] : dictionary->entries()) {
         const auto definition = OpenForRead<AcDbRasterImageDef>(id);
-        if (!definition || definition->m_folder == folder)
+        if (!definition || definition->m_folder == folder || !CanBePath(definition->m_path))
             continue;
         // A relative path is kept pointing at its place even while the file is away.
         const CString& path = definition->m_path;

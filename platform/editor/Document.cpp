@@ -91,7 +91,7 @@ Acad::ErrorStatus AcApDocManager::appContextOpenDocument(const CString& path)
     } catch (const Error& error) {
         acutPrintf(L"\n" + error.message());
         std::error_code ignored;
-        return fs::exists(ToPath(path), ignored) ? Acad::eFilerError : Acad::eFileNotFound;
+        return CanBePath(path) && fs::exists(ToPath(path), ignored) ? Acad::eFilerError : Acad::eFileNotFound;
     }
 }
 

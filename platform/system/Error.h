@@ -8,6 +8,10 @@
 // stops with exit status 1, and the window shows a message box and carries on.
 class Error : public std::runtime_error {
 public:
-    explicit Error(const CString& message) : std::runtime_error(message.Utf8()) {}
+    // A NUL that came from outside is shown as \0, since the message would end there.
+    explicit Error(const CString& message)
+        : std::runtime_error(message.Replaced(std::wstring_view(L"\0", 1), L"\\0").Utf8())
+    {
+    }
     CString message() const { return CString::FromUtf8(what()); }
 };

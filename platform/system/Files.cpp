@@ -44,8 +44,15 @@ void ReadInPieces(const fs::path& path, const auto& take)
 
 } // namespace
 
+bool CanBePath(const CString& text)
+{
+    return text.Find(L'\0') < 0;
+}
+
 fs::path ToPath(const CString& text)
 {
+    if (!CanBePath(text))
+        throw Error(text + L": 文件名中不能有空字符 (NUL)");
     return text.Utf8();
 }
 

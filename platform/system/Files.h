@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 
+// False for a text with a NUL in it, which the system would take only up to there, and so name another file.
+bool CanBePath(const CString& text);
+// Both throw Error for a text that cannot be a path.
 std::filesystem::path ToPath(const CString& text);
 // For a path from a drawing or a setting, which may have been written with "\".
 std::filesystem::path ToNativePath(const CString& text);

@@ -38,3 +38,18 @@ TEST(Files, FailuresThrow)
     EXPECT_THROW(WriteFile(folder / "missing" / "file", "x"), Error);
     EXPECT_THROW(WriteFile(folder.path(), "x"), Error);
 }
+
+// The system takes a name only up to a NUL, which would make "wall\0.dxf" name the file "wall".
+TEST(Files, ANameWithANulIsRefusedAndShownWhole)
+{
+    const TempFolder folder;
+    WriteFile(folder / "wall", "another drawing");
+    const CString name = ToText(folder / "wall") + CString(std::wstring_view(L"\0.dxf", 5));
+    EXPECT_FALSE(CanBePath(name));
+    try {
+        ToPath(name);
+        ADD_FAILURE() << "no error";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.message(), ToText(folder / "wall") + L"\\0.dxf: 文件名中不能有空字符 (NUL)");
+    }
+}
