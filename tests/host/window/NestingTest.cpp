@@ -6,6 +6,8 @@
 #include "platform/workbook/Workbook.h"
 #include "tests/support/Workbooks.h"
 
+#include <regex>
+
 using NestingTest = WindowFixture;
 
 TEST_F(NestingTest, ADraughtsmanNestsMovesTurnsAndReportsWithMouseAndKeys)
@@ -44,6 +46,20 @@ TEST_F(NestingTest, ADraughtsmanNestsMovesTurnsAndReportsWithMouseAndKeys)
         Widget<QLineEdit>("202").setText("1500");
         ClickButton("确定");
     };
+    const QString drawing = ToQt(ToText(m_folder / "east.dxf"));
+    // The host takes the ids from the outlines, and places the product turned, across both halves.
+    const auto placeTurned = [&] {
+        std::smatch product, slab;
+        const std::string output = m_window->commandLine().findChild<QPlainTextEdit*>()->toPlainText().toStdString();
+        ASSERT_TRUE(std::regex_search(output, product, std::regex(R"(\[\{"OldId":(\d+),"length":900\.0,)")));
+        ASSERT_TRUE(std::regex_search(output, slab, std::regex(R"(\[\{"OldId":(\d+),"length":3000\.0,)")));
+        Widget<QLineEdit>("pts").setText("0,0;900,0;900,500;0,500");
+        Widget<QLineEdit>("textOldId").setText(QString::fromStdString(product[1]));
+        Widget<QLineEdit>("imgOldId").setText(QString::fromStdString(slab[1]));
+        Widget<QLineEdit>("basePt").setText("1900,600");
+        Widget<QLineEdit>("rotation").setText("180");
+        ClickButton("确定");
+    };
 
     // clang-format off
     EXPECT_TRUE(User({
@@ -54,7 +70,13 @@ TEST_F(NestingTest, ADraughtsmanNestsMovesTurnsAndReportsWithMouseAndKeys)
         menu("ModifyCutCmd"), button("移动"), selectOnSlab, enter, click(3050, 500), expectStone("RB"),
         menu("ModifyCutCmd"), button("180度旋转"), selectOnSlab, enter, expectStone("BR"),
         menu("DaBanOutturnPercentage"),
-        menu("DelCut"), selectOnSlab, enter, expectStone("--")}));
+        // A turn after the drawing has been opened again starts from the turn that was saved.
+        menu("SAVE"), type("OPEN " + drawing), type("ZOOM -500,-500 5500,2500"),
+        menu("ModifyCutCmd"), button("180度旋转"), selectOnSlab, enter, expectStone("RB"),
+        menu("DelCut"), selectOnSlab, enter, expectStone("--"),
+        menu("GetProductGeomInfo"), click(450, 250), enter, menu("GetDabanGeomInfo"), click(2500, 400), enter,
+        menu("TrimProductImg"), placeTurned, expectStone("BR"),
+        menu("ModifyCutCmd"), button("移动"), selectOnSlab, enter, click(3600, 100), expectStone("BB")}));
     // clang-format on
     EXPECT_EQ(Shown(Workbook(m_folder / "出材率-east.xlsx").sheet(0), "I8"), "0.1");
 }
