@@ -1,5 +1,6 @@
 #include "excel/SheetCells.h"
 #include "excel/WorkbookOutput.h"
+#include "platform/system/Error.h"
 #include "tests/excel/BillFixture.h"
 
 namespace {
@@ -54,6 +55,14 @@ TEST_F(CustomBill, ProcessedLengthsComeFromTheSizeAndCountCells)
                                     {.m_DrawIndex = -1}};
     Write();
     EXPECT_EQ(Cells("R2:V2") + ' ' + Cells("DN2"), "=(F2+G2)*2/1000*J2||=(F2*2+G2)/1000*J2||=G2/1000*J2 1.5");
+}
+
+TEST_F(CustomBill, AnErrorOnTheWaySaysSoAndLeavesNoFile)
+{
+    Product(L"A1").WorkProcData.m_Dists = {{.m_DrawIndex = 9000, .m_Length = 750}};
+    EXPECT_THAT([&] { m_products.ExportExcelCustom(); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("生产单不完整")));
+    EXPECT_TRUE(std::filesystem::is_empty(m_folder / "out"));
 }
 
 TEST_F(CustomBill, PageNumbersGoIntoTheNotes)
