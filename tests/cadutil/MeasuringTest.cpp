@@ -17,6 +17,33 @@ TEST_F(Measuring, TheLastPointCountsForTheBounds)
     EXPECT_EQ(high, AcGePoint2d(5, 1));
 }
 
+TEST_F(Measuring, BoxTestsAllowATinyOvershootOnlyWhereTheyHaveATolerance)
+{
+    const AcGePoint3d low(0, 0, 0), high(100, 50, 0), inside(50, 25, 0);
+    const AcDbExtents box(low, high);
+    const struct {
+        AcDbExtents inner;
+        int included;
+    } inners[] = {{box, 1}, {{{-2e-5, 0, 0}, high}, 0}, {{low, {100, 50.00002, 0}}, 0}, {{{-5e-6, 0, 0}, high}, 1}};
+    for (const auto& [inner, included] : inners)
+        EXPECT_EQ(CCADUtil::ExtInclude(inner, box), included) << inner.minPoint().x << " " << inner.maxPoint().y;
+
+    // The tolerant test wants its corners in order; the exact one takes them either way.
+    EXPECT_EQ(std::tuple(CCADUtil::PointInRect(inside, low, high), CCADUtil::PointInRect(inside, high, low)),
+              std::tuple(1, 0));
+    EXPECT_EQ(CCADUtil::PointInRect({100.000005, 50, 0}, low, high), 1);
+    for (const auto& [first, second] : {std::pair(low, high), std::pair(high, low)}) {
+        EXPECT_EQ(CCADUtil::PointInRectIncludeEdge(high, first, second), 1);
+        EXPECT_EQ(CCADUtil::PointInRectIncludeEdge({100.000005, 50, 0}, first, second), 0);
+    }
+
+    EXPECT_EQ(CCADUtil::GetMinPoint({0, 5, 0}, {0.00005, 2, 0}), AcGePoint3d(0.00005, 2, 0));
+    EXPECT_EQ(CCADUtil::GetMinPoint({0, 5, 1}, {0, 5, 2}), AcGePoint3d(0, 5, 1));
+    const AcGePoint3dArray square{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+    EXPECT_EQ(CCADUtil::IsAntiClockWise(square), 1);
+    EXPECT_EQ(CCADUtil::IsAntiClockWise({square[3], square[2], square[1], square[0]}), 0);
+}
+
 TEST_F(Measuring, CurvesAreSampledEveryTenMillimetresOrEveryTenth)
 {
     const std::pair<double, int> cases[] = {{25, 4}, {30, 4}, {5, 11}, {0, 2}, {1e15, 100'001}};
