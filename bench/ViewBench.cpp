@@ -1,14 +1,16 @@
 // Frames of a 1200 by 800 view. The targets: about 30 ms for 10,000 numbered panels at any zoom, 100 ms for 100,000,
 // and 100 slab photographs of 12 megapixels with 2,000 pieces cut from them within 1 GB.
+#include "frame/OutlineSize.h"
 #include "platform/database/Database.h"
+#include "platform/database/DatabaseState.h"
 #include "platform/database/Line.h"
 #include "platform/database/RasterImage.h"
 #include "platform/database/RasterImageDef.h"
-#include "platform/database/Text.h"
 #include "platform/system/Files.h"
 #include "platform/system/TempFolder.h"
 #include "platform/ui/ScenePainter.h"
 #include "platform/ui/Toolkit.h"
+#include "tests/support/Panels.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,21 +18,24 @@
 
 namespace {
 
-constexpr double kPanelWidth = 800, kPanelHeight = 600;
+constexpr double kPanelWidth = 800, kPanelHeight = 600, kLabelHeight = 100;
 
+// As the numbering leaves them: the joints, and for each panel its label and its outline, red and hidden.
 void AddNumberedPanels(AcDbDatabase& database, int count)
 {
+    const WorkingDatabaseGuard working(&database);
     const int columns = static_cast<int>(std::sqrt(count));
     for (int i = 0; i < count; ++i) {
-        const AcGePoint3d corner(i % columns * kPanelWidth, i / columns * kPanelHeight, 0);
-        const AcGeVector3d right(kPanelWidth, 0, 0), up(0, kPanelHeight, 0);
-        const AcGePoint3d outline[] = {corner, corner + right, corner + right + up, corner + up, corner};
-        for (int side = 0; side < 4; ++side)
-            database.modelSpace().appendAcDbEntity(std::make_unique<AcDbLine>(outline[side], outline[side + 1]));
-        auto label = std::make_unique<AcDbText>(corner, Format(L"东A%d", i + 1), AcDbObjectId(), 100);
-        label->centerOn(corner + (right + up) / 2);
-        label->setColorIndex(2);
-        database.modelSpace().appendAcDbEntity(std::move(label));
+        const AcGePoint2d corner(i % columns * kPanelWidth, i / columns * kPanelHeight);
+        for (const CurvePiece& side : RectangleChain(corner, kPanelWidth, kPanelHeight))
+            database.modelSpace().appendAcDbEntity(std::make_unique<AcDbLine>(side.startPoint(), side.endPoint()));
+        const auto label =
+            OpenForWrite<Quillmark>(AddPanel(Format(L"东A%d", i + 1), corner, kPanelWidth, kPanelHeight));
+        label->setHeight(kLabelHeight);
+        label->centerOn(To3d(corner + AcGeVector2d(kPanelWidth, kPanelHeight) / 2));
+        const auto outline = OpenForWrite<AcDbRegion>(label->RegionId);
+        MarkAsOutline(*outline);
+        outline->setVisibility(AcDb::kInvisible);
     }
 }
 
