@@ -45,16 +45,17 @@ class HatchRegionsTest(ProgramTest):
                     self.assertAlmostEqual(area, shapes.even_odd_area(outline), delta=2)
                     self.assertLess(shapes.distance_apart(shapes.outline(region), outline), 0.01)
 
-    def test_a_hatch_beyond_repair_gives_no_region_and_leaves_only_its_edges_in_yellow(self):
+    def test_loops_beyond_repair_give_no_region_and_leave_only_their_edges_in_yellow(self):
         def apart(paths, gap):
-            edges = paths.add_edge_path(flags=1)
-            edges.add_line((0, 0), (1000, 0))
-            edges.add_line((1000, 500), (0, 500))
+            for bottom in (0, 2000):
+                edges = paths.add_edge_path(flags=1)
+                edges.add_line((0, bottom), (1000, bottom))
+                edges.add_line((1000, bottom + 500), (0, bottom + 500))
 
         areas, saved = self.regions_of(apart, 0)
-        self.assertEqual((areas, self.warnings), ([], ["发现有不能形成面域的填充，已用黄线标出，请查对"]))
+        self.assertEqual((areas, self.warnings), ([], ["发现有不能形成面域的填充，已用黄线标出，请查对"] * 2))
         self.assertEqual(sorted((entity.dxftype(), entity.dxf.color, entity.dxf.start.y) for entity in saved),
-                         [("LINE", 2, 0), ("LINE", 2, 500)])
+                         [("LINE", 2, y) for y in (0, 500, 2000, 2500)])
 
 
 if __name__ == "__main__":
