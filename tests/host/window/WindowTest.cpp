@@ -178,6 +178,17 @@ TEST_F(WindowTest, TheOptionBarAnswersAPromptAndGoesWhenItCannot)
               EXPECT_TRUE(OptionButtons().isEmpty());
               Press(Qt::Key_Return);
           },
+          [&] {
+              // A prompt line without room for a button: the bar goes, and comes back with the room.
+              const QList<QLabel*> labels = m_window->commandLine().findChildren<QLabel*>();
+              const auto line =
+                  std::ranges::find_if(labels, [](QLabel* label) { return label->text().contains("显示全部(2)"); });
+              ASSERT_NE(line, labels.end());
+              const QSize size = (*line)->size();
+              (*line)->resize(0, size.height());
+              EXPECT_TRUE(OptionButtons().isEmpty());
+              (*line)->resize(size);
+          },
           [&] { click(0); }, [&] { EXPECT_TRUE(OptionButtons().isEmpty()); }});
     EXPECT_THAT(answers, ElementsAre(L"LONG", L"2"));
 }
