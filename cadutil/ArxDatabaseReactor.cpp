@@ -24,14 +24,14 @@ void CArxDatabaseReactor::objectAppended(const AcDbDatabase*, const AcDbObject* 
 void CArxDatabaseReactor::objectOpenedForModify(const AcDbDatabase*, const AcDbObject* object)
 {
     const AcDbPolyline* polyline = MoveMode == 1 ? AsLightPolyline(object) : nullptr;
-    if (polyline && polyline->layer() == kNestingLayer)
+    if (polyline && polyline->layer().EqualsNoCase(kNestingLayer))
         StartBefore = polyline->startPoint();
 }
 
 void CArxDatabaseReactor::objectModified(const AcDbDatabase*, const AcDbObject* object)
 {
     if (const AcDbPolyline* polyline = MoveMode == 1 ? AsLightPolyline(object) : nullptr) {
-        (polyline->layer() == kDetailLayer ? ModifiedDetailIds : ModifiedIds).append(polyline->objectId());
+        (polyline->layer().EqualsNoCase(kDetailLayer) ? ModifiedDetailIds : ModifiedIds).append(polyline->objectId());
         StartAfter = polyline->startPoint();
     }
 }
