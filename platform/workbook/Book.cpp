@@ -1,11 +1,13 @@
 #include "platform/workbook/Book.h"
 
 #include "platform/system/Error.h"
+#include "platform/workbook/CellRange.h"
 #include "platform/workbook/RowFit.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace xlsx {
 namespace {
@@ -116,9 +118,12 @@ CString Book::freeSheetName(const CString& wanted, pugi::xml_node entry) const
 
 Sheet& Book::addSheetAfter(const Sheet& previous)
 {
-    int id = 1;
+    long long next = 1;
     for (const pugi::xml_node other : m_root.child("sheets"))
-        id = std::max(id, other.attribute("sheetId").as_int() + 1);
+        next = std::max(next, other.attribute("sheetId").as_llong() + 1);
+    if (next > std::numeric_limits<int>::max())
+        throw Error(L"工作簿中工作表的编号太大");
+    const int id = static_cast<int>(next);
     const Package::Relationship part = m_package.addRelated(m_partName, "worksheet", "worksheets/sheet");
 
     pugi::xml_node entry = m_root.child("sheets").insert_copy_after(previous.entry(), previous.entry());
@@ -128,7 +133,7 @@ Sheet& Book::addSheetAfter(const Sheet& previous)
     RelationshipId(entry) = part.id.c_str();
     for (const pugi::xpath_node& tab : m_root.select_nodes("definedNames/*/@localSheetId | bookViews/*/@activeTab"))
         if (tab.attribute().as_int() >= TabIndex(entry))
-            tab.attribute() = tab.attribute().as_int() + 1;
+            tab.attribute() = tab.attribute().as_llong() + 1;
 
     const std::string empty = fmt::format(R"(<worksheet xmlns="{}"/>)", kMainNamespace);
     const auto place = std::ranges::find(m_sheets, &previous, &std::unique_ptr<Sheet>::get) + 1;
@@ -208,9 +213,10 @@ void Book::movePictures(const Sheet& sheet, RowGap gap)
     if (drawing.empty())
         return;
     m_package.edit(drawing, "wsDr", [&](pugi::xml_node anchors) {
-        // Anchors count their rows from 0.
+        // Anchors count their rows from 0. One that is off the sheet is damage, and stays as it was.
         for (const pugi::xpath_node& row : anchors.select_nodes("//from/row | //to/row"))
-            row.node().text() = gap.moved(row.node().text().as_int() + 1) - 1;
+            if (const long long number = row.node().text().as_llong() + 1; number >= 1 && number <= kLastSheetRow)
+                row.node().text() = gap.moved(static_cast<int>(number)) - 1;
     });
 }
 

@@ -3,6 +3,7 @@
 #include "platform/system/Error.h"
 #include "platform/system/Files.h"
 #include "platform/system/TempFolder.h"
+#include "platform/workbook/Package.h"
 #include "tests/support/Workbooks.h"
 
 #include <gmock/gmock.h>
@@ -99,6 +100,28 @@ TEST_F(WorkbookTest, EverythingBelowDeletedRowsMovesUp)
                                                              R"(<rowBreaks><brk id="5" man="1"/></rowBreaks>)")));
     EXPECT_THAT(WorkbookPart(file, "xl/workbook.xml"),
                 AllOf(HasSubstr(">'it''s'!$A$1:$F$6<"), HasSubstr(">'it''s'!$1:$1<"), HasSubstr("fullCalcOnLoad")));
+}
+
+TEST_F(WorkbookTest, PicturesMoveUpWithTheirRowsButOnesOffTheSheetStay)
+{
+    const std::string relationships = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+    xlsx::Package package(ReadFile(ShippedFolder() / "data/product.xltx"));
+    package.setPart("xl/worksheets/sheet1.xml", std::string(R"(<worksheet xmlns=")") + xlsx::kMainNamespace +
+                                                    R"(" xmlns:r=")" + relationships +
+                                                    R"("><sheetData/><drawing r:id="rId1"/></worksheet>)");
+    package.setPart("xl/worksheets/_rels/sheet1.xml.rels",
+                    R"(<Relationships><Relationship Id="rId1" Type=")" + relationships +
+                        R"(/drawing" Target="../drawings/drawing1.xml"/></Relationships>)");
+    package.setPart("xl/drawings/drawing1.xml",
+                    R"(<xdr:wsDr xmlns:xdr="http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing">)"
+                    R"(<xdr:twoCellAnchor><xdr:from><xdr:row>9</xdr:row></xdr:from>)"
+                    R"(<xdr:to><xdr:row>4294967296</xdr:row></xdr:to></xdr:twoCellAnchor></xdr:wsDr>)");
+    WriteFile(folder / "template.xltx", package.zip());
+    const Workbook book(folder / "template.xltx");
+    book.sheet(0).deleteRows(3, 5);
+
+    EXPECT_THAT(WorkbookPart(Save(book), "xl/drawings/drawing1.xml"),
+                AllOf(HasSubstr("<row>6</row>"), HasSubstr("<row>4294967296</row>")));
 }
 
 TEST_F(WorkbookTest, AddedSheetsGetValidNamesAndCopiesOfTheFirst)
