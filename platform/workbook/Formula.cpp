@@ -202,7 +202,7 @@ std::optional<Corner> TakeR1C1Corner(std::string_view& text, CellAddress home)
 
 std::optional<std::pair<int, int>> RowGap::remainder(int top, int bottom) const
 {
-    const int newBottom = bottom == kLastSheetRow ? bottom : moved(bottom + 1) - 1;
+    const int newBottom = bottom >= kLastSheetRow ? bottom : moved(bottom + 1) - 1;
     return moved(top) <= newBottom ? std::optional(std::pair(moved(top), newBottom)) : std::nullopt;
 }
 

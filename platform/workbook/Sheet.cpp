@@ -150,6 +150,9 @@ void Sheet::deleteRows(RowGap gap)
     }
     for (const pugi::xpath_node& pageBreak : m_root.select_nodes("rowBreaks/brk")) {
         pugi::xml_attribute rowAbove = pageBreak.node().attribute("id");
+        // One that is off the sheet is damage, and stays as it was.
+        if (const long long row = rowAbove.as_llong(); row < 1 || row > kLastSheetRow)
+            continue;
         if (gap.remainder(rowAbove.as_int(), rowAbove.as_int()))
             rowAbove = gap.moved(rowAbove.as_int());
         else

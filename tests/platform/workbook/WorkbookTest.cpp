@@ -102,13 +102,14 @@ TEST_F(WorkbookTest, EverythingBelowDeletedRowsMovesUp)
                 AllOf(HasSubstr(">'it''s'!$A$1:$F$6<"), HasSubstr(">'it''s'!$1:$1<"), HasSubstr("fullCalcOnLoad")));
 }
 
-TEST_F(WorkbookTest, PicturesMoveUpWithTheirRowsButOnesOffTheSheetStay)
+TEST_F(WorkbookTest, PicturesAndPageBreaksMoveUpWithTheirRowsButOnesOffTheSheetStay)
 {
     const std::string relationships = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
     xlsx::Package package(ReadFile(ShippedFolder() / "data/product.xltx"));
-    package.setPart("xl/worksheets/sheet1.xml", std::string(R"(<worksheet xmlns=")") + xlsx::kMainNamespace +
-                                                    R"(" xmlns:r=")" + relationships +
-                                                    R"("><sheetData/><drawing r:id="rId1"/></worksheet>)");
+    package.setPart("xl/worksheets/sheet1.xml",
+                    std::string(R"(<worksheet xmlns=")") + xlsx::kMainNamespace + R"(" xmlns:r=")" + relationships +
+                        R"("><sheetData/><rowBreaks><brk id="9" man="1"/><brk id="4294967296" man="1"/></rowBreaks>)"
+                        R"(<drawing r:id="rId1"/></worksheet>)");
     package.setPart("xl/worksheets/_rels/sheet1.xml.rels",
                     R"(<Relationships><Relationship Id="rId1" Type=")" + relationships +
                         R"(/drawing" Target="../drawings/drawing1.xml"/></Relationships>)");
@@ -120,8 +121,10 @@ TEST_F(WorkbookTest, PicturesMoveUpWithTheirRowsButOnesOffTheSheetStay)
     const Workbook book(folder / "template.xltx");
     book.sheet(0).deleteRows(3, 5);
 
-    EXPECT_THAT(WorkbookPart(Save(book), "xl/drawings/drawing1.xml"),
+    const fs::path file = Save(book);
+    EXPECT_THAT(WorkbookPart(file, "xl/drawings/drawing1.xml"),
                 AllOf(HasSubstr("<row>6</row>"), HasSubstr("<row>4294967296</row>")));
+    EXPECT_THAT(WorkbookPart(file), AllOf(HasSubstr(R"(<brk id="6")"), HasSubstr(R"(<brk id="4294967296")")));
 }
 
 TEST_F(WorkbookTest, AddedSheetsGetValidNamesAndCopiesOfTheFirst)
