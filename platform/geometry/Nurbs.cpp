@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ranges>
 
 namespace {
 
@@ -10,6 +11,18 @@ constexpr int kHighestDegree = 25;
 bool IsFinite(double value)
 {
     return std::isfinite(value);
+}
+
+// The direction in which a curve leaves the first of its points when the drawing gives none: that of the parabola
+// through the first three, taken as evenly spaced, as other programs estimate it. Two points, or three in a row where
+// that direction vanishes, leave along the first chord.
+template <class Points>
+AcGeVector3d EstimatedTangent(const Points& points)
+{
+    constexpr double kVanishing = 1e-9;
+    const AcGeVector3d first = points[1] - points[0];
+    const AcGeVector3d tangent = points.size() > 2 ? first * 3 - (points[2] - points[1]) : first;
+    return (tangent.length() <= first.length() * kVanishing ? first : tangent).normal();
 }
 
 // The derivatives at the points of the cubic spline through them; see Nurbs::through.
@@ -25,16 +38,16 @@ std::vector<AcGeVector3d> SolveDerivatives(const std::vector<AcGePoint3d>& point
                 (chord(after).normal() * 3 - d[after + 1]) * (1 - share)) /
                2;
     };
-    const auto atEnd = [&](const AcGeVector3d& tangent, std::size_t span, std::size_t neighbour) {
-        return tangent.isZeroLength() ? (chord(span).normal() * 3 - d[neighbour]) / 2 : tangent.normal();
-    };
+    const AcGeVector3d start = startTangent.isZeroLength() ? EstimatedTangent(points) : startTangent.normal();
+    const AcGeVector3d end =
+        endTangent.isZeroLength() ? -EstimatedTangent(points | std::views::reverse) : endTangent.normal();
     // Each sweep at least halves the error, and this way the closed case needs no solver of its own.
     constexpr int kSweeps = 54;
     for (int sweep = 0; sweep < kSweeps; ++sweep) {
-        d[0] = closed ? smooth(last - 1, 0) : atEnd(startTangent, 0, 1);
+        d[0] = closed ? smooth(last - 1, 0) : start;
         for (std::size_t i = 1; i < last; ++i)
             d[i] = smooth(i - 1, i);
-        d[last] = closed ? d[0] : atEnd(endTangent, last - 1, last - 1);
+        d[last] = closed ? d[0] : end;
     }
     return d;
 }

@@ -13,8 +13,9 @@ public:
     // Weights may be empty. Nothing when the counts do not fit, the knots descend or a weight is not positive.
     static std::optional<Nurbs> create(int degree, std::vector<AcGePoint3d> controlPoints, std::vector<double> knots,
                                        std::vector<double> weights = {});
-    // The cubic through the points, with chord lengths as knots. An end whose tangent is zero takes its natural shape;
-    // a closed curve is smooth where it closes. Nothing for fewer than two different points.
+    // The cubic through the points, with chord lengths as knots. An end whose tangent is zero leaves in the direction
+    // that the first or last three points suggest; a closed curve is smooth where it closes. Nothing for fewer than two
+    // different points.
     static std::optional<Nurbs> through(std::span<const AcGePoint3d> fitPoints, const AcGeVector3d& startTangent = {},
                                         const AcGeVector3d& endTangent = {}, bool closed = false);
 

@@ -43,6 +43,7 @@ def add_new_entities(space):
     space.add_rational_spline(WAVE, [1, 3, 1, 0.5, 1])
     space.add_spline().set_closed(Vec3.list(WAVE))
     space.add_spline(WAVE, dxfattribs={"start_tangent": (0, 1, 0), "end_tangent": (1, 0, 0)})
+    space.add_spline(WAVE)
     space.add_mline(WAVE, dxfattribs={"scale_factor": 8})
     space.add_mline([(0, 0), (90, 0), (90, 60)], close=True)
 

@@ -2,6 +2,7 @@
 
 #include "tests/support/SampleCurves.h"
 
+#include <array>
 #include <map>
 
 namespace {
@@ -114,6 +115,73 @@ TEST(CurvePiece, SplinesPassThroughTheirFitPointsAndRefuseNonsense)
     EXPECT_FALSE(Nurbs::create(1, two, {0, 1, 1, 2}));
     EXPECT_FALSE(Nurbs::create(1, two, {0, 0, 1, 1}, {1, 0}));
     EXPECT_FALSE(Nurbs::create(2, two, {0, 0, 0, 1, 1}));
+}
+
+// Points at shares of the parameter range, worked out by ezdxf's interpolation through fit points: chord lengths as
+// knots, a given tangent as the direction at its end, and a free end leaving as the first or last three points suggest.
+TEST(CurvePiece, SplinesThroughFitPointsAreTheUsualOnes)
+{
+    struct Case {
+        const char* name;
+        std::vector<AcGePoint3d> fitPoints;
+        AcGeVector3d startTangent, endTangent;
+        std::array<AcGePoint3d, 4> expected;
+    };
+    constexpr std::array kShares{0.1, 0.37, 0.5, 0.83};
+    const std::vector<AcGePoint3d> wave{{0, 0, 0}, {30, 40, 0}, {70, -10, 0}, {100, 20, 0}, {130, 0, 0}};
+    const Case cases[] = {
+        {"free ends",
+         wave,
+         {},
+         {},
+         {{{8.764840845, 20.833802184, 0},
+           {44.084199600, 25.248676179, 0},
+           {59.323614084, -2.261507648, 0},
+           {102.956655670, 20.390797436, 0}}}},
+        {"a panel's top edge",
+         {{0, 600, 0}, {250, 660, 0}, {600, 690, 0}, {950, 660, 0}, {1200, 600, 0}},
+         {},
+         {},
+         {{{116.488806677, 634.751660587, 0},
+           {442.157007651, 683.294171256, 0},
+           {600, 690, 0},
+           {999.801313295, 651.756370741, 0}}}},
+        {"three points out of the plane",
+         {{0, 0, 0}, {100, 50, 20}, {150, 200, -30}},
+         {},
+         {},
+         {{{26.230503859, 3.662562561, 9.783391669},
+           {92.805419344, 42.463013148, 20.452138200},
+           {115.411761656, 70.874250413, 16.761534930},
+           {143.811311495, 155.372455081, -11.301801381}}}},
+        {"a start tangent only",
+         wave,
+         {0, 5, 0},
+         {},
+         {{{6.331570526, 21.184215081, 0},
+           {44.956405182, 25.123070700, 0},
+           {59.784943210, -2.327943207, 0},
+           {102.967862987, 20.389183481, 0}}}},
+        {"both tangents",
+         wave,
+         {0, 1, 0},
+         {2, 0, 0},
+         {{{6.372342345, 21.260397922, 0},
+           {44.679601649, 24.605858568, 0},
+           {59.374617704, -3.094643428, 0},
+           {102.487930214, 19.492420892, 0}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Nurbs curve = *Nurbs::through(c.fitPoints, c.startTangent, c.endTangent);
+        for (std::size_t i = 0; i < kShares.size(); ++i)
+            EXPECT_LT(curve.at(curve.endParam() * kShares[i]).point.distanceTo(c.expected[i]), 1e-6) << kShares[i];
+    }
+
+    // Three points in a row, spaced so that the estimate vanishes, still make the straight line.
+    const Nurbs straight = *Nurbs::through(std::vector<AcGePoint3d>{{0, 0, 0}, {1, 0, 0}, {4, 0, 0}});
+    EXPECT_NEAR(straight.at(2.5).point.distanceTo({2.5, 0, 0}), 0, 1e-9);
+    EXPECT_TRUE(straight.at(0).derivative.isParallelTo({1, 0, 0}));
 }
 
 TEST(CurvePiece, FlatteningIsBounded)
