@@ -4,6 +4,7 @@ import random
 import unittest
 
 import ezdxf
+from shapely.geometry import Polygon
 
 from program import ProgramTest
 
@@ -87,6 +88,27 @@ class Facade:
         self.space.add_lwpolyline([self.at(4000 + dx, y + dy) for dx, dy in corners], close=True)
         self.expect(4250, y + 250, 600, 600, 270_000)
 
+    def spline_panels(self, y):
+        """Panels edged by splines given only by the points they pass through, measured on ezdxf's curves."""
+        def expect_outline(*runs):
+            outline = Polygon([point for run in runs for point in run])
+            left, bottom, right, top = outline.bounds
+            self.panels.append((outline.centroid.x, outline.centroid.y, right - left, top - bottom, outline.area))
+
+        def curve(spline):
+            return [(point.x, point.y) for point in spline.construction_tool().flattening(0.0001)]
+
+        top = [(1200, 600), (950, 700), (600, 640), (250, 720), (0, 600)]
+        for x, tangents in (0, {}), (2000, {"start_tangent": (-1, 1, 0), "end_tangent": (-1, -1, 0)}):
+            corners = [self.at(x + dx, y + dy) for dx, dy in ((0, 600), (0, 0), (1200, 0), (1200, 600))]
+            for start, end in zip(corners, corners[1:]):
+                self.space.add_line(start, end)
+            edge = self.space.add_spline([self.at(x + dx, y + dy) for dx, dy in top], dxfattribs=tangents)
+            expect_outline(corners[1:3], curve(edge))
+        # A whole outline, which comes back to its first point.
+        ring = [(0, 0), (400, -50), (800, 0), (850, 300), (600, 600), (200, 550), (-50, 300), (0, 0)]
+        expect_outline(curve(self.space.add_spline([self.at(4000 + dx, y + dy) for dx, dy in ring])))
+
 
 class UntidyFacades(ProgramTest):
     def number(self, facade, order):
@@ -129,6 +151,15 @@ class UntidyFacades(ProgramTest):
                 facade.wall(9, 8, running_bond=True)
                 facade.odd_shapes(6000)
                 labels = self.number(facade, order)
+                for panel in facade.panels:
+                    self.check(min(labels, key=lambda label: math.dist(label[:2], panel[:2])), panel)
+
+    def test_panels_edged_by_fit_point_splines(self):
+        for origin in (0, 0), SURVEY:
+            with self.subTest(origin=origin):
+                facade = Facade(origin, seed=200)
+                facade.spline_panels(0)
+                labels = self.number(facade, 0)
                 for panel in facade.panels:
                     self.check(min(labels, key=lambda label: math.dist(label[:2], panel[:2])), panel)
 
