@@ -1,7 +1,10 @@
 #include "platform/ui/Toolkit.h"
 
 #include <QApplication>
+#include <QColor>
+#include <QFont>
 #include <QLibraryInfo>
+#include <QPalette>
 #include <QStyle>
 #include <QTranslator>
 
