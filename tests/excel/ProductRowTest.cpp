@@ -4,9 +4,10 @@
 namespace {
 
 class ProductRow : public BillFixture {
-protected:
+public:
     ~ProductRow() override { g_SystemSet = {}; }
 
+protected:
     std::string Row(const std::string& titles, const char* range, const std::string& settings = {})
     {
         Configure(settings + Block(1, "ShapeType=0|1|2|4|5|7|8|23\nProcTitle=" + titles));

@@ -35,12 +35,14 @@ protected:
 };
 
 class EditorFixture : public testing::Test {
+public:
+    ~EditorFixture() override;
+
 protected:
     // Lines of a script, in UTF-8.
     using Lines = std::vector<std::string>;
 
     EditorFixture();
-    ~EditorFixture() override;
 
     // Runs the action as one command. The lines answer its prompts and dialogs, and their end cancels. Fails the test
     // if the command leaves one unread.

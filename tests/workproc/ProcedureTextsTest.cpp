@@ -8,13 +8,15 @@
 namespace {
 
 class ProcedureTextsTest : public testing::Test {
-protected:
-    ProcedureTextsTest() { m_panel.SizeX = 600, m_panel.SizeY = 300.5, m_panel.Thickness = 20; }
+public:
     ~ProcedureTextsTest() override
     {
         g_CoefficienList.RemoveAll();
         g_SystemSet = {};
     }
+
+protected:
+    ProcedureTextsTest() { m_panel.SizeX = 600, m_panel.SizeY = 300.5, m_panel.Thickness = 20; }
 
     CWorkProcDraw& Define(const CString& name, const CString& lineType = {})
     {

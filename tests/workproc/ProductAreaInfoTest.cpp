@@ -8,9 +8,10 @@
 namespace {
 
 class AreaStatistics : public testing::Test {
-protected:
+public:
     ~AreaStatistics() override { g_SystemSet = {}; }
 
+protected:
     // 600 by 400, with an outline of 0.2 square metres.
     CProductProperty& Product(int shapeType, int count, const CString& kind = L"Panel")
     {

@@ -146,6 +146,9 @@ std::vector<Use> Uses(const std::string& label, const std::string& slab)
 }
 
 class EveryCommand : public HostFixture {
+public:
+    ~EveryCommand() override { std::filesystem::current_path(m_earlierFolder); }
+
 protected:
     // Something for each command to find: two numbered panels, the first of them boxed and nested; above them an
     // outline without a code and one with a plain one; above those an untidy outline, and its twin on a locked layer.
@@ -170,7 +173,6 @@ protected:
         RunScript({"TrimCADImg", "300,200", "", "10500,500"});
         m_uses = Uses(IdAt(300, 200), IdAt(12500, 1200));
     }
-    ~EveryCommand() override { std::filesystem::current_path(m_earlierFolder); }
 
     // The second save is of the drawing as it is read, which is how each use will find it.
     void KeepAsStart()

@@ -18,9 +18,11 @@ using testing::IsEmpty;
 namespace {
 
 class DatabaseTest : public testing::Test {
+public:
+    ~DatabaseTest() override { EXPECT_EQ(db.openObjectCount(), 0); }
+
 protected:
     DatabaseTest() { SetWorkingDatabase(&db); }
-    ~DatabaseTest() override { EXPECT_EQ(db.openObjectCount(), 0); }
 
     static std::unique_ptr<AcDbLine> LineAt(double x)
     {
