@@ -20,8 +20,8 @@ void DrawWall(int lines)
     ResetEditor();
     const AcDbBlockTableRecord& space = CurrentDatabase().modelSpace();
     for (int panel = 0; panel < lines / 4; ++panel) {
-        const int course = panel / kColumns;
-        const double x = panel % kColumns * kWidth, y = course * kHeight + course / 2 * 100;
+        const int course = panel / kColumns, pair = course / 2;
+        const double x = panel % kColumns * kWidth, y = course * kHeight + pair * 100;
         const AcGePoint3d a(x, y, 0), b(x + kWidth, y, 0), c(b.x, y + kHeight, 0), d(x, c.y, 0);
         const AcGePoint3d end = panel % 100 == 7 ? b + AcGeVector3d(-3, 3, 0) : b;
         for (const auto& [from, to] : {std::pair{a, end}, {b, c}, {c, d}, {d, a}})

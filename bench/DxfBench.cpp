@@ -13,7 +13,8 @@ namespace {
 
 AcGePoint3d CornerOf(int panel)
 {
-    return {panel % 300 * 612.345678, panel / 300 * 407.654321, 0};
+    const int row = panel / 300, column = panel % 300;
+    return {column * 612.345678, row * 407.654321, 0};
 }
 
 void AddLines(AcDbDatabase& drawing, int count)

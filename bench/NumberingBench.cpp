@@ -26,8 +26,8 @@ void WriteCodes(int panels)
 void FrameWithNotes(int panels)
 {
     constexpr double kMargin = 5000;
-    const double right = (kPanelsInCourse + 1) * kPanelLength + kMargin,
-                 top = panels / kPanelsInCourse * kPanelHeight + kMargin;
+    const int courses = panels / kPanelsInCourse;
+    const double right = (kPanelsInCourse + 1) * kPanelLength + kMargin, top = courses * kPanelHeight + kMargin;
     auto frame = std::make_unique<AcDbPolyline>();
     for (const AcGePoint2d corner : {AcGePoint2d(-kMargin, -kMargin), {right, -kMargin}, {right, top}, {-kMargin, top}})
         frame->addVertex(corner);

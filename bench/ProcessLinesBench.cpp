@@ -26,7 +26,8 @@ void MeasureProcessLines(benchmark::State& state, int span)
 
     AcDbObjectIdArray labels;
     for (int i = 0; i < state.range(0); ++i) {
-        const AcGePoint3d corner(i % kPanelsInCourse * 600.0, i / kPanelsInCourse * 300.0, 0);
+        const int course = i / kPanelsInCourse, column = i % kPanelsInCourse;
+        const AcGePoint3d corner(column * 600.0, course * 300.0, 0);
         labels.append(AddPanel(Format(L"A%d", i + 1), To2d(corner)));
         auto line =
             std::make_unique<AcDbLine>(corner + AcGeVector3d(0, 20, 0), corner + AcGeVector3d(600 * span, 20, 0));

@@ -15,9 +15,8 @@ void CollectSortMerge(benchmark::State& state, int sizes)
     SetWorkingDatabase(&drawing);
     AcDbObjectIdArray labels;
     for (int i = 0; i < state.range(0); ++i) {
-        const int size = i % sizes;
-        labels.append(
-            AddPanel(Format(L"A%d", i + 1), {i % 300 * 1000.0, i / 300 * 1000.0}, 300 + size % 500, 300 + size / 500));
+        const int size = i % sizes, wider = size % 500, taller = size / 500, row = i / 300, column = i % 300;
+        labels.append(AddPanel(Format(L"A%d", i + 1), {column * 1000.0, row * 1000.0}, 300 + wider, 300 + taller));
     }
 
     for (auto _ : state) {

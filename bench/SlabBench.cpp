@@ -48,9 +48,11 @@ AcDbObjectIdArray PanelsBelowSlabs(const TempFolder& folder)
 {
     RunQuietly(CImageCommand::InsertDaBan, StartJob(folder, 100));
     AcDbObjectIdArray labels;
-    for (int i = 0; i < kSlabs * kPiecesOnEach; ++i)
-        labels.append(AddPanel(Format(L"A%d", i + 1), AcGePoint2d(i / kPiecesOnEach * kSlabPitch + i % 5 * 800,
-                                                                  i / 5 % 4 * 700 - kSlabHeight)));
+    for (int i = 0; i < kSlabs * kPiecesOnEach; ++i) {
+        const int slab = i / kPiecesOnEach;
+        labels.append(AddPanel(Format(L"A%d", i + 1),
+                               AcGePoint2d(slab * kSlabPitch + i % 5 * 800, i / 5 % 4 * 700 - kSlabHeight)));
+    }
     return labels;
 }
 

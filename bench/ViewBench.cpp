@@ -26,7 +26,8 @@ void AddNumberedPanels(AcDbDatabase& database, int count)
     const WorkingDatabaseGuard working(&database);
     const int columns = static_cast<int>(std::sqrt(count));
     for (int i = 0; i < count; ++i) {
-        const AcGePoint2d corner(i % columns * kPanelWidth, i / columns * kPanelHeight);
+        const int row = i / columns, column = i % columns;
+        const AcGePoint2d corner(column * kPanelWidth, row * kPanelHeight);
         for (const CurvePiece& side : RectangleChain(corner, kPanelWidth, kPanelHeight))
             database.modelSpace().appendAcDbEntity(std::make_unique<AcDbLine>(side.startPoint(), side.endPoint()));
         const auto label =
@@ -58,12 +59,14 @@ void AddNestedSlabs(AcDbDatabase& database, const TempFolder& folder)
         AcDbRasterImage image;
         image.setImageDefId(database.addAcDbObject(std::move(definition), database.namedObjectsDictionaryId()));
         image.transformBy(AcGeMatrix3d::scaling(4000 / image.getGeomExtents()->width()));
-        image.transformBy(AcGeMatrix3d::translation({slab % 10 * 4100.0, slab / 10 * 3100.0, 0}));
+        const int row = slab / 10, column = slab % 10;
+        image.transformBy(AcGeMatrix3d::translation({column * 4100.0, row * 3100.0, 0}));
         database.modelSpace().appendAcDbEntity(image.clone());
 
         image.transformBy(AcGeMatrix3d::translation({42000, 0, 0}));
         for (int piece = 0; piece < kPiecesOnEach; ++piece) {
-            const AcGePoint2d corner(piece % 5 * kPanelWidth, piece / 5 * kPanelHeight);
+            const int pieceRow = piece / 5, pieceColumn = piece % 5;
+            const AcGePoint2d corner(pieceColumn * kPanelWidth, pieceRow * kPanelHeight);
             image.setClipBoundary(AcDbRasterImage::kRect, {corner, corner + AcGeVector2d(kPanelWidth, kPanelHeight)});
             database.modelSpace().appendAcDbEntity(image.clone());
         }
@@ -127,7 +130,8 @@ void Slabs(benchmark::State& state)
     view.paint();
     state.counters["first_frame_s"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     for (int slab = 0; slab < 20; ++slab) {
-        view.viewport = {whole.size, {slab % 10 * 4100.0 + 2000, slab / 10 * 3100.0 + 1500}, 1};
+        const int row = slab / 10, column = slab % 10;
+        view.viewport = {whole.size, {column * 4100.0 + 2000, row * 3100.0 + 1500}, 1};
         view.paint();
     }
     view.viewport = whole;

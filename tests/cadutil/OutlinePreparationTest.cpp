@@ -155,8 +155,10 @@ TEST_F(OutlinePreparation, SortsInEveryReadingOrderAlsoOnALockedLayer)
     // 3 4 5
     // 0 1 2, each a little out of line.
     AcDbObjectIdArray panels;
-    for (int i = 0; i < 6; ++i)
-        panels.append(Add(Region(Rectangle(i % 3 * 200 + i / 3 * 2, i / 3 * 200 + i % 2 * 2, 190, 190))));
+    for (int i = 0; i < 6; ++i) {
+        const int row = i / 3, column = i % 3;
+        panels.append(Add(Region(Rectangle(column * 200 + row * 2, row * 200 + i % 2 * 2, 190, 190))));
+    }
     OpenForWrite<AcDbLayerTableRecord>(Database().layerTable().getAt(L"0"))->setIsLocked(true);
     const char* const expected[] = {"012345", "210543", "345012", "543210", "031425",
                                     "251403", "304152", "524130", "012345", "031425"};
