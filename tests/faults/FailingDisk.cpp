@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -29,6 +30,31 @@ fs::path PathOf(int descriptor)
     return fs::read_symlink("/proc/self/fd/" + std::to_string(descriptor), ignored);
 }
 
+// Without its orders the disk could not fail where a test asks, and that test would pass for nothing: so it stops.
+[[noreturn]] void Refuse(const char* name)
+{
+    std::fprintf(stderr, "FailingDisk: %s is missing or malformed\n", name);
+    std::abort();
+}
+
+const char* Setting(const char* name)
+{
+    const char* const value = std::getenv(name);
+    if (!value)
+        Refuse(name);
+    return value;
+}
+
+int FaultAt()
+{
+    const char* const text = Setting("FAULT_AT");
+    char* end = nullptr;
+    const long number = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || number < 0 || number > INT_MAX)
+        Refuse("FAULT_AT");
+    return static_cast<int>(number);
+}
+
 Fate NextFate(const char* call, const fs::path& file, bool needsRoom)
 {
     static int count = 0;
@@ -37,8 +63,8 @@ Fate NextFate(const char* call, const fs::path& file, bool needsRoom)
         return Fate::Works;
     std::fprintf(stderr, "disk: %s %s\n", call, file.filename().c_str());
 
-    const int faultAt = std::atoi(std::getenv("FAULT_AT"));
-    const std::string kind = std::getenv("FAULT_KIND");
+    static const int faultAt = FaultAt();
+    static const std::string_view kind = Setting("FAULT_KIND");
     if (++count != faultAt)
         return kind == "full" && count > faultAt && needsRoom ? Fate::Fails : Fate::Works;
     return kind == "kill" ? Fate::Killed : kind == "short" ? Fate::Halved : Fate::Fails;
