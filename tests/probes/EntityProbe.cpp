@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <exception>
 #include <iostream>
 
 namespace {
@@ -39,7 +40,7 @@ nlohmann::json Measures(const AcDbEntity& entity)
 } // namespace
 
 int main(int count, char** arguments)
-{
+try {
     const auto drawing = ReadDxf(arguments[1]);
     SetWorkingDatabase(drawing.get());
     for (const AcDbObjectId id : drawing->modelSpace().entityIds()) {
@@ -49,4 +50,7 @@ int main(int count, char** arguments)
         std::cout << Measures(*entity) << '\n';
     }
     WriteDxf(*drawing, arguments[2]);
+} catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return 1;
 }

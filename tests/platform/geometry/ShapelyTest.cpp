@@ -4,9 +4,15 @@
 #include "tests/support/SampleCurves.h"
 
 #include <array>
+#include <cerrno>
 #include <fstream>
 #include <iomanip>
 #include <random>
+#include <string>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -64,13 +70,23 @@ protected:
         return region;
     }
 
+    // Without a shell, so that nothing in the folder's name is taken for a command.
     bool Agrees()
     {
         m_script.close();
-        return std::system(("/usr/bin/python3 '" + (m_folder / "check.py").string() + "'").c_str()) == 0;
+        std::string python = "/usr/bin/python3", script = (m_folder / "check.py").string();
+        std::array arguments{python.data(), script.data(), static_cast<char*>(nullptr)};
+        pid_t child = 0;
+        if (posix_spawn(&child, python.c_str(), nullptr, nullptr, arguments.data(), environ) != 0)
+            return false;
+        int status = 0;
+        pid_t waited = 0;
+        while ((waited = waitpid(child, &status, 0)) < 0 && errno == EINTR) {
+        }
+        return waited == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
 
-    std::mt19937 m_random{7};
+    std::mt19937 m_random{7}; // NOLINT(bugprone-random-generator-seed): the same cases on every run
     TempFolder m_folder;
     std::ofstream m_script{m_folder / "check.py"};
 };
