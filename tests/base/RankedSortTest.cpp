@@ -19,7 +19,7 @@ bool ByKey(const Item& a, const Item& b)
 TEST(RankedSort, LeavesEqualKeysInTheOrderOfPartitionSort)
 {
     constexpr int kCount = 3000;
-    std::mt19937 random(7);
+    std::mt19937 random(7); // NOLINT(bugprone-random-generator-seed): the same cases on every run
     for (const int keys : {1, 2, 40, 1500, kCount}) {
         std::vector<Item> shuffled, collected;
         for (int i = 0; i < kCount; ++i) {

@@ -52,7 +52,7 @@ try {
     product.AddPaste(&arc, text, &inside, nullptr, 2);
     for (const CProductBlkPaste& piece : product.WorkProcData.m_Pastes)
         product.CutstomPasetInfo2ProductBlkInfo(piece);
-} catch (const Error&) {
+} catch (const Error&) { // NOLINT(bugprone-empty-catch): to refuse a text is a right answer
 }
 
 void LayOut(const CString& text)

@@ -14,7 +14,7 @@ using Product = CProductProperty;
 using Change = std::function<void(Product&)>;
 
 template <class T>
-Change Set(T Product::*member, std::type_identity_t<T> value)
+Change Set(T Product::*member, const std::type_identity_t<T>& value)
 {
     return [=](Product& product) { product.*member = value; };
 }
@@ -202,7 +202,7 @@ TEST_F(MergeTest, ComparesEdgeWorkBySidesAndNeverMergesAnOddLength)
 TEST_F(MergeTest, GivesWhatComparingAllPairsGives)
 {
     g_ExportSet.ProductCodeMaxWordCount = 14;
-    std::mt19937 random(1);
+    std::mt19937 random(1); // NOLINT(bugprone-random-generator-seed): the same cases on every run
     for (int round = 0; round < 60; ++round) {
         std::vector<Product> products;
         CProductPropertyPtrList list;

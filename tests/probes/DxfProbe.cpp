@@ -48,7 +48,7 @@ try {
     ChangeEverything(*drawing);
     AddPolyline(*drawing);
     FormatDxf(*drawing);
-} catch (const Error&) {
+} catch (const Error&) { // NOLINT(bugprone-empty-catch): to refuse a drawing is to survive it
 }
 
 } // namespace

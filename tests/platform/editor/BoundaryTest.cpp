@@ -72,7 +72,7 @@ TEST_F(BoundaryTest, SeesIntoBlocksKeepsArcsAndIgnoresWhatIsHidden)
 
 TEST_F(BoundaryTest, SearchingOutwardsFindsWhatTheWholeDrawingGives)
 {
-    std::mt19937 random(1);
+    std::mt19937 random(1); // NOLINT(bugprone-random-generator-seed): the same cases on every run
     const auto point = [&] { return AcGePoint2d(random() % 30000 + 0.5, random() % 30000 + 0.25); };
     std::vector<CurvePiece> curves;
     for (int i = 0; i < 90; ++i) {

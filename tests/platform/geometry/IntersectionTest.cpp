@@ -58,7 +58,7 @@ TEST(Intersection, FindsCrossingsAndTouchesButNoOverlaps)
 
 TEST(Intersection, NearPairsMissNoCrossing)
 {
-    std::mt19937 random(1);
+    std::mt19937 random(1); // NOLINT(bugprone-random-generator-seed): the same cases on every run
     std::uniform_real_distribution<double> place(0, 1000), step(-30, 30);
     CurveChain lines;
     for (int i = 0; i < 400; ++i) {
@@ -74,7 +74,7 @@ TEST(Intersection, NearPairsMissNoCrossing)
 
 TEST(SpatialIndex, AnswersLikeAListWhileItChanges)
 {
-    std::mt19937 random(2);
+    std::mt19937 random(2); // NOLINT(bugprone-random-generator-seed): the same cases on every run
     const auto anyBox = [&] {
         const AcGePoint3d corner(random() % 500, random() % 500, 0);
         return AcDbExtents(corner, corner + AcGeVector3d(random() % 20 ? random() % 20 : 400, random() % 20, 0));
