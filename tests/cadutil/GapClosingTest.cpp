@@ -2,7 +2,6 @@
 #include "tests/cadutil/CurveFixture.h"
 
 using GapClosing = CurveFixture;
-using testing::ElementsAre;
 
 TEST_F(GapClosing, SnapsProbesAndBridges)
 {

@@ -75,7 +75,9 @@ TEST_F(BillSettings, TheDrawingsOwnOptionsAreWrittenBack)
     for (const auto& [stored, written] :
          {std::pair(L"", L"0|40.00"), {L"1|0.05", L"1|40.00"}, {L"2|12.5|x", L"0|12.50"}, {L"1", L"1|40.00"}}) {
         Database().setCustomSummaryInfo(L"ExportSet", stored);
-        CExportSetIncludeOut{};
+        {
+            const CExportSetIncludeOut options; // reads them, and writes them back as it goes
+        }
         EXPECT_EQ(Database().customSummaryInfo(L"ExportSet"), written);
     }
 }

@@ -13,6 +13,8 @@
 #include "tests/support/HostFixture.h"
 #include "tests/support/Labels.h"
 
+#include <numbers>
+
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::UnorderedElementsAreArray;
@@ -53,7 +55,7 @@ protected:
     // A quarter circle of radius 1000, whose dimension line passes through 0,1200; and a straight dimension of 750.
     ArcPlates()
     {
-        const double half = 1000 / std::sqrt(2.0);
+        const double half = 1000 / std::numbers::sqrt2;
         Add(std::make_unique<AcDbArcDimension>(AcGePoint3d(), AcGePoint3d(half, half, 0), AcGePoint3d(-half, half, 0),
                                                AcGePoint3d(0, 1200, 0)),
             kDimensionLayer);

@@ -104,13 +104,16 @@ TEST(NestTest, BOverlapsAExactlyWhereItsFirstPointLiesInTheNoFitPolygon)
          1},
         {"B swallows A", {kSmallTriangle}, kSquare, 0},
     };
+    // A grid of odd steps, from corner to corner.
+    constexpr double kLeft = -1100.37, kBottom = -1100.71, kEnd = 1300, kStepX = 41.13, kStepY = 43.57;
     for (const auto& [name, a, b, holeCount] : cases) {
         auto [rings, holes] = NoFit(a, b);
         EXPECT_EQ(holes.size(), holeCount) << name;
         rings.insert(rings.end(), holes.begin(), holes.end());
         const std::vector<Edge> noFit = EdgesOf(rings), edgesOfA = EdgesOf(a);
-        for (double x = -1100.37; x < 1300; x += 41.13) {
-            for (double y = -1100.71; y < 1300; y += 43.57) {
+        for (int column = 0; kLeft + column * kStepX < kEnd; ++column) {
+            for (int row = 0; kBottom + row * kStepY < kEnd; ++row) {
+                const double x = kLeft + column * kStepX, y = kBottom + row * kStepY;
                 ASSERT_EQ(IsInside({x, y}, noFit), Overlap(edgesOfA, EdgesOf({b}, {x - b[0], y - b[1]})))
                     << name << " at " << x << ", " << y;
             }

@@ -20,6 +20,8 @@
 #include "tests/support/Shapes.h"
 #include "tests/support/Workbooks.h"
 
+#include <numbers>
+
 namespace fs = std::filesystem;
 using namespace testing;
 
@@ -322,7 +324,7 @@ TEST_F(SlabTest, AMovedOrTurnedPieceIsCutAgainAndStaysLinked)
         {"111", {"3", "12000,1000"}, {11400, 700}},
         {"114", {}, {11850, 550}},
         {"111", {"10500,500"}, {10800, 500}},
-        {"112", {}, {10650 + 450 / std::sqrt(2), 800 - 150 / std::sqrt(2)}},
+        {"112", {}, {10650 + 450 / std::numbers::sqrt2, 800 - 150 / std::numbers::sqrt2}},
         {"113", {}, {10800, 500}},
         {"116", {}, {10500, 1100}},
         {"115", {}, {10950, 950}},

@@ -15,15 +15,15 @@ protected:
         AddLine({400, 0}, {400, 300}, L"缝");
     }
 
-    auto Menu(QString command)
+    auto Menu(const QString& command)
     {
         return [=, this] { ChooseFromMenu(command); };
     }
-    static auto Button(QString text)
+    static auto Button(const QString& text)
     {
         return [=] { ClickButton(text); };
     }
-    static auto Line(QString text)
+    static auto Line(const QString& text)
     {
         return [=] { TypeLine(text); };
     }

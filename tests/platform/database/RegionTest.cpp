@@ -155,8 +155,10 @@ TEST(Hatch, PatternStrokesAreClippedDashedAndBounded)
 {
     const std::vector<AcGePoint3dArray> frame{FlattenedChain(BoxLoop(0, 0, 100, 100).outline(), 1),
                                               FlattenedChain(BoxLoop(20, 20, 80, 80).outline(), 1)};
-    const auto strokes = [&](HatchLineFamily family) { return HatchPattern{.families = {family}}.strokes(frame, 0); };
-    const auto length = [&](HatchLineFamily family) {
+    const auto strokes = [&](const HatchLineFamily& family) {
+        return HatchPattern{.families = {family}}.strokes(frame, 0);
+    };
+    const auto length = [&](const HatchLineFamily& family) {
         double sum = 0;
         for (const auto& [from, to] : strokes(family))
             sum += from.distanceTo(to);

@@ -8,7 +8,10 @@
 
 #include <QtWidgets>
 
+#include <charconv>
 #include <clocale>
+#include <string>
+#include <system_error>
 #include <tuple>
 
 using testing::ElementsAre;
@@ -94,9 +97,10 @@ TEST(DialogTemplateTest, NothingIsCutOffAndNothingOverlaps)
 {
     int templates = 0;
     for (const auto& file : std::filesystem::directory_iterator(ShippedFolder() / "dialogs")) {
-        const int number = std::atoi(file.path().filename().c_str());
-        // The option bar sizes its own buttons.
-        if (number == 0 || number == 369)
+        const std::string name = file.path().filename().string();
+        int number = 0;
+        // The README has no number, and the option bar sizes its own buttons.
+        if (std::from_chars(name.data(), name.data() + name.size(), number).ec != std::errc() || number == 369)
             continue;
         ++templates;
         const DialogWidgets made = MakeDialogWidgets(LoadDialogTemplate(number), [](int) {});
