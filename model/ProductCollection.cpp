@@ -86,7 +86,7 @@ AcDbObjectIdArray OneCodePerProduct(const SelectionSet& selection)
         const auto* code = Peek<AcDbEntity>(id);
         const AcDbObjectId source = CXDataUtil::GetProductOrgNoId(code);
         if (!CXDataUtil::IsPartOfNestedPiece(code) || source == id)
-            codes.append(id);
+            codes.append(id); // NOLINT(bugprone-branch-clone): an orphan is told apart before a copy is counted
         else if (!Peek(source))
             orphans.append(id);
         else if (!selection.contains(source) && copied.add(source))
