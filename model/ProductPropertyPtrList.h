@@ -13,6 +13,9 @@ class CProductPropertyPtrList {
 public:
     CProductPropertyPtrList() = default;
     explicit CProductPropertyPtrList(const AcDbObjectIdArray& labelIds);
+    CProductPropertyPtrList(CProductPropertyPtrList&&) = default;
+    CProductPropertyPtrList& operator=(CProductPropertyPtrList&&) = default;
+    ~CProductPropertyPtrList() { ReleaseBlockInfoArrayData(); }
 
     int length() const { return static_cast<int>(m_records.size()); }
     // Null when there is no such record.
@@ -27,7 +30,8 @@ public:
     void setAt(int index, CProductProperty* record);
     void removeAt(int index);
     void removeAll() { ReleaseBlockInfoArrayData(); }
-    void ReleaseBlockInfoArrayData() { m_records.clear(); }
+    // Deletes the records from the last to the first.
+    void ReleaseBlockInfoArrayData();
 
     // Collecting. Ids of another class are skipped.
     // Lets the user select labels, and plain code texts too when withText is set. The prompt may be null.
