@@ -11,6 +11,7 @@
 #include "platform/editor/Output.h"
 #include "platform/editor/Selection.h"
 
+#include <array>
 #include <ranges>
 
 namespace {
@@ -23,10 +24,36 @@ CProductCodeSplit CodePartOf(const CProductProperty& product)
             showsAdded ? product.CodeAddPrefix + product.CodePrefix : product.CodePrefix, product.CodePostfix};
 }
 
-std::unique_ptr<CProductProperty> RecordOfLabel(const Quillmark& label)
+// Each label of a drawing that was read from a file has its own copy of the texts that most labels share, such as their
+// kind and material. A record takes the copy of the record before it where they are equal. A long list then holds such
+// a text once, and every later pass over the list finds it in the cache.
+void ShareTexts(CProductProperty& product, const CProductProperty& before)
+{
+    using Product = CProductProperty;
+    constexpr std::array kTexts = {&Product::CodeAddPrefix,   &Product::CodePrefix, &Product::CodePostfix,
+                                   &Product::UsePosition,     &Product::PackageNO,  &Product::PickBoxNOPrefix,
+                                   &Product::PickBoxNOPostfix};
+    constexpr std::array kDefineTexts = {&CProductDefine::DefineText, &CProductDefine::MaterialNM,
+                                         &CProductDefine::MaterialCD, &CProductDefine::SurfaceNM,
+                                         &CProductDefine::SurfaceCD,  &CProductDefine::ItemNM,
+                                         &CProductDefine::ItemCD};
+    const auto share = [](CString& text, const CString& equal) {
+        if (text == equal)
+            text = equal;
+    };
+    for (const auto text : kTexts)
+        share(product.*text, before.*text);
+    for (const auto text : kDefineTexts)
+        share(product.ProductDefine.*text, before.ProductDefine.*text);
+    product.TakeNamesFromDefine();
+}
+
+std::unique_ptr<CProductProperty> RecordOfLabel(const Quillmark& label, const CProductProperty* before)
 {
     auto product = std::make_unique<CProductProperty>();
     label.GetProductProperty(product.get());
+    if (before)
+        ShareTexts(*product, *before);
     product->UniqueId = CStringUtil::GetNewGUID();
     product->LabelId = label.objectId();
     product->Number = label.LabelCount;
@@ -124,10 +151,11 @@ void CProductPropertyPtrList::GetBlockDataInfo(const AcDbObjectIdArray& labelIds
     // The records are made in the order of the drawing, which is much that of the bill. So they lie in memory as every
     // later step goes through them.
     std::vector<std::unique_ptr<CProductProperty>> products(labelIds.size());
+    const CProductProperty* before = nullptr;
     for (int k = 0; k < labelIds.length(); ++k) {
         meter.setPosition(10, 70, k, labelIds.size());
         if (const auto label = OpenForRead<Quillmark>(labelIds[k]))
-            products[k] = RecordOfLabel(*label);
+            before = (products[k] = RecordOfLabel(*label, before)).get();
     }
     // Products that later sort as equal keep the order that this gives them, and bills show it.
     PartitionSortEqual(products, 0, labelIds.length() - 1);
