@@ -27,6 +27,20 @@ void MergeSort(std::span<int> items, std::span<int> spare, const Before& before)
         std::copy(spare.begin(), std::ranges::merge(front, back, spare.begin(), before).out, items.begin());
 }
 
+// Ranks sorted items: an item's rank is the place of the first item that is equal to it. With `onlyInOrder`, it gives
+// false at the first item that is before the one in front of it. Items in order leave MergeSort as they came, after the
+// same comparisons, so such items need no sorting: a long list is then read once and not twice.
+template <class Before>
+bool Rank(std::span<const int> items, std::span<int> ranks, const Before& before, bool onlyInOrder)
+{
+    for (std::size_t item = 0; item < items.size(); ++item) {
+        if (onlyInOrder && item > 0 && before(items[item], items[item - 1]))
+            return false;
+        ranks[item] = item == 0 || before(items[item - 1], items[item]) ? static_cast<int>(item) : ranks[item - 1];
+    }
+    return true;
+}
+
 struct NoGuess {
     int operator()(const auto&) const { return 0; }
 };
@@ -50,11 +64,13 @@ void RankedSort(Items& items, int first, int last, const Before& before, const G
 
     std::vector<int> places(count), ranks(count), order(count);
     std::ranges::transform(guessed, places.begin(), [](const auto& entry) { return entry.second; });
-    MergeSort(places, order, [&](int a, int b) { return before(items[a], items[b]); });
-    for (int item = 0; item < count; ++item) {
-        ranks[item] = item == 0 || before(items[places[item - 1]], items[places[item]]) ? item : ranks[item - 1];
-        order[places[item] - first] = item;
+    const auto beforeAt = [&](int a, int b) { return before(items[a], items[b]); };
+    if (!Rank(places, ranks, beforeAt, true)) {
+        MergeSort(places, order, beforeAt);
+        Rank(places, ranks, beforeAt, false);
     }
+    for (int item = 0; item < count; ++item)
+        order[places[item] - first] = item;
     PartitionSortByRank(order, ranks);
 
     std::vector<typename Items::value_type> sorted;

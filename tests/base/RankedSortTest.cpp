@@ -26,9 +26,13 @@ TEST(RankedSort, LeavesEqualKeysInTheOrderOfPartitionSort)
             shuffled.push_back({random() % keys, i});
             collected.push_back({i * keys / kCount, i});
         }
+        const std::vector<Item> inOrder = collected;
+        // The one out of order comes after all the others have been ranked.
+        std::vector<Item> lastOutOfOrder = inOrder;
+        lastOutOfOrder[kCount - 4].first = -1;
         PartitionSortEqual(collected, 0, kCount - 1);
 
-        for (auto items : {shuffled, collected}) {
+        for (auto items : {shuffled, collected, inOrder, lastOutOfOrder}) {
             auto expected = items;
             PartitionSort(expected, 5, kCount - 3, ByKey);
             RankedSort(items, 5, kCount - 3, ByKey);
