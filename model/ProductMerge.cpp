@@ -1,15 +1,17 @@
 // Merging equal products into one row of the bill. From the last product to the first, each is offered to those before
 // it, the nearest first; a hash finds the few that can be equal to it.
+#include "base/Prefetch.h"
 #include "cadutil/CADUtil.h"
 #include "model/CodeRanges.h"
 #include "model/ExportSet.h"
 #include "model/ProductEquality.h"
 #include "model/ProductPropertyPtrList.h"
 
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <list>
-#include <unordered_map>
+#include <span>
 
 namespace {
 
@@ -35,13 +37,14 @@ std::optional<double> GroupEdge(const Product& product, int groupMode)
 // Each size is hashed by the cell of a grid that it falls in. Near a border, an equal size may lie in the next cell.
 class NearbyKeys {
 public:
-    explicit NearbyKeys(std::size_t hash) : m_keys{hash} {}
+    // The product's own key comes first. The keys go into `keys`, which keeps its room from one product to the next.
+    NearbyKeys(std::vector<std::size_t>& keys, std::size_t hash) : m_keys(keys) { m_keys.assign(1, hash); }
 
     void AddSize(double size, double tolerance)
     {
-        // Round sizes lie in the middle of their cells.
+        // Round sizes lie in the middle of their cells. Adding 0 puts -0 in the cell of 0.
         const auto cellOf = [&](double value) {
-            return std::hash<double>()(std::floor(value / (25 * tolerance) + 0.5));
+            return std::bit_cast<std::size_t>(std::floor(value / (25 * tolerance) + 0.5) + 0.0);
         };
         const std::size_t own = cellOf(size), below = cellOf(size - tolerance), above = cellOf(size + tolerance);
         for (std::size_t i = 0, count = m_keys.size(); i < count; ++i) {
@@ -51,11 +54,48 @@ public:
         }
     }
 
-    // The product's own key comes first.
-    std::vector<std::size_t> Take() { return std::move(m_keys); }
+private:
+    std::vector<std::size_t>& m_keys;
+};
+
+// Numbers keys 0, 1, 2, ... in the order in which they come, so that what belongs to a key can lie in a plain array. An
+// open table, as a list of different products brings a new key with each, and a node for each is slow to make.
+class KeyNumbers {
+public:
+    explicit KeyNumbers(std::size_t mostKeys)
+        : m_slots(std::bit_ceil(2 * mostKeys + 2)), m_shift(64 - std::countr_zero(m_slots.size()))
+    {
+    }
+
+    // A new key gets the next number.
+    int Add(std::size_t key)
+    {
+        Slot& slot = SlotOf(key);
+        if (slot.number == kNone)
+            slot = {key, m_count++};
+        return slot.number;
+    }
+    // kNone for a key that was never added.
+    int Find(std::size_t key) { return SlotOf(key).number; }
 
 private:
-    std::vector<std::size_t> m_keys;
+    struct Slot {
+        std::size_t key = 0;
+        int number = kNone;
+    };
+
+    // The key's slot, or the empty one where it would go. The search begins at the high bits of the mixed key.
+    Slot& SlotOf(std::size_t key)
+    {
+        const std::size_t last = m_slots.size() - 1;
+        for (std::size_t index = (key * 0x9E3779B97F4A7C15) >> m_shift;; index = (index + 1) & last)
+            if (m_slots[index].number == kNone || m_slots[index].key == key)
+                return m_slots[index];
+    }
+
+    std::vector<Slot> m_slots; // at most half of them full
+    int m_shift;               // that leaves as many bits as an index has
+    int m_count = 0;
 };
 
 // The codes of a row that is growing.
@@ -99,11 +139,23 @@ public:
         : m_products(products), m_entries(products.size()), m_compareProcess(compareProcess),
           m_consecutiveOnly(consecutiveOnly)
     {
-        m_lastWithKey.reserve(products.size());
-        for (int i = 0; i < std::ssize(products); ++i)
+        KeyNumbers numbers(products.size());
+        std::vector<std::size_t> nearbyKeys;
+        for (std::size_t i = 0; i < products.size(); ++i) {
+            Prefetch(Ahead(products, i));
             if (const auto edge = GroupEdge(*products[i], groupMode);
                 edge && CanHaveEqual(*products[i], compareProcess))
-                Enter(i, *edge);
+                Enter(i, *edge, numbers, nearbyKeys);
+        }
+        // A key near a product's own is of use where it is the own key of another product.
+        for (Entry& entry : m_entries) {
+            const auto nearby = std::span(nearbyKeys).subspan(entry.firstNearby, entry.nearbyCount);
+            entry.firstNearby = static_cast<int>(m_nearby.size());
+            for (const std::size_t key : nearby)
+                if (const int number = numbers.Find(key); number != kNone)
+                    m_nearby.push_back(number);
+            entry.nearbyCount = static_cast<int>(m_nearby.size()) - entry.firstNearby;
+        }
     }
 
     void Run()
@@ -112,9 +164,9 @@ public:
         Products absorbed;
         for (int i = static_cast<int>(m_products.size()) - 1; i >= 0; --i) {
             Entry& entry = m_entries[i];
-            if (entry.keys.empty())
+            if (entry.ownKey == kNone)
                 continue;
-            m_lastWithKey[entry.keys.front()] = entry.previousWithKey;
+            m_lastWithKey[entry.ownKey] = entry.previousWithKey;
             if (OfferToEarlier(i))
                 absorbed.push_back(std::move(m_products[i]));
             else if (entry.codes)
@@ -126,34 +178,40 @@ public:
 
 private:
     struct Entry {
-        std::vector<std::size_t> keys; // none for a product that merges with nothing
+        int ownKey = kNone; // none for a product that merges with nothing
         int previousWithKey = kNone;
+        int firstNearby = 0, nearbyCount = 0; // in m_nearby, once all own keys have their numbers
         double groupEdge = 0;
         std::unique_ptr<CodePool> codes;
     };
 
-    void Enter(int index, double groupEdge)
+    // Numbers the product's own key, and appends the keys near it to `nearbyKeys`.
+    void Enter(std::size_t index, double groupEdge, KeyNumbers& numbers, std::vector<std::size_t>& nearbyKeys)
     {
         const Product& product = *m_products[index];
-        NearbyKeys keys(HashOfProduct(product, m_compareProcess));
+        NearbyKeys nearby(m_keys, HashOfProduct(product, m_compareProcess));
         for (const auto size : kComparedSizes)
-            keys.AddSize(product.*size, kSameSize);
-        keys.AddSize(groupEdge, kSameEdge);
+            nearby.AddSize(product.*size, kSameSize);
+        nearby.AddSize(groupEdge, kSameEdge);
 
         Entry& entry = m_entries[index];
-        entry.keys = keys.Take();
+        entry.ownKey = numbers.Add(m_keys.front());
+        if (entry.ownKey == std::ssize(m_lastWithKey))
+            m_lastWithKey.push_back(kNone);
+        entry.previousWithKey = std::exchange(m_lastWithKey[entry.ownKey], static_cast<int>(index));
         entry.groupEdge = groupEdge;
-        int& last = m_lastWithKey.try_emplace(entry.keys.front(), kNone).first->second;
-        entry.previousWithKey = std::exchange(last, index);
+        entry.firstNearby = static_cast<int>(nearbyKeys.size());
+        entry.nearbyCount = static_cast<int>(m_keys.size()) - 1;
+        nearbyKeys.insert(nearbyKeys.end(), m_keys.begin() + 1, m_keys.end());
     }
 
     // Whether an earlier product has taken this one in.
     bool OfferToEarlier(int index)
     {
-        m_candidates.clear();
-        for (const std::size_t key : m_entries[index].keys)
-            if (const auto found = m_lastWithKey.find(key); found != m_lastWithKey.end())
-                m_candidates.push_back(found->second);
+        const Entry& entry = m_entries[index];
+        m_candidates.assign(1, m_lastWithKey[entry.ownKey]);
+        for (const int key : std::span(m_nearby).subspan(entry.firstNearby, entry.nearbyCount))
+            m_candidates.push_back(m_lastWithKey[key]);
 
         const Product& later = *m_products[index];
         for (int other = NextCandidate(); other != kNone; other = NextCandidate()) {
@@ -220,8 +278,10 @@ private:
 
     Products& m_products;
     std::vector<Entry> m_entries;
-    // Among the products that have not had their turn yet.
-    std::unordered_map<std::size_t, int> m_lastWithKey;
+    std::vector<std::size_t> m_keys; // of one product, while it is entered
+    std::vector<int> m_nearby;
+    // For each key, the last product that has it as its own among those that have not had their turn yet.
+    std::vector<int> m_lastWithKey;
     // For each key of the product on offer, the nearest product that has not been tried.
     std::vector<int> m_candidates;
     bool m_compareProcess;
@@ -253,8 +313,9 @@ int CProductPropertyPtrList::IsSameGroup(const Product& b, const Product& a, int
 void CProductPropertyPtrList::NewMergeBlkInfo(int groupMode, int compareProcess, int consecutiveOnly)
 {
     Merge(m_records, groupMode, compareProcess, consecutiveOnly).Run();
-    MergePasteBlkInfo();
+    // In one pass, as a long list does not stay in the cache until the next.
     for (const auto& product : m_records) {
+        MergeEqualPieces(product->SubProducts);
         product->PartNO = product->GetDestCodeIndex();
         product->Qty *= product->LabelCount;
         product->ValidArea *= product->LabelCount;
