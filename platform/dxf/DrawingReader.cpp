@@ -301,7 +301,8 @@ void ReadInto(AcDbDatabase& database, std::string bytes, Repairs& repairs)
     state.origin.version = VersionOf(state.header, outline.hasSubclasses);
     state.origin.isPlainAscii =
         state.origin.version < DxfVersion::R2007 && IsAscii(text) && text.find("\\U+") == text.npos;
-    state.origin.firstNewHandle = state.nextHandle = outline.highestHandle + 1;
+    // A seed that is kept as it came lets a drawing be saved again byte for byte.
+    state.origin.firstNewHandle = state.nextHandle = std::max(outline.highestHandle + 1, outline.handleSeed);
     DrawingReader(database, outline, repairs).run();
     state.savedContent = state.content;
 }

@@ -87,8 +87,9 @@ private:
         const int code = m_scanner.code();
         if (code == 5 || code == 105) {
             const AcDbHandle handle = DxfTag{.raw = m_scanner.value()}.handle();
+            AcDbHandle& highest = m_section->name == "HEADER" ? m_outline.handleSeed : m_outline.highestHandle;
             if (handle <= kHighestHandle)
-                m_outline.highestHandle = std::max(m_outline.highestHandle, handle);
+                highest = std::max(highest, handle);
         } else if (code == 100) {
             m_outline.hasSubclasses = true;
         } else if (code == 2 && m_section->name.empty() && m_record == &m_section->head) {

@@ -27,6 +27,8 @@ struct Section {
 struct Outline {
     std::vector<Section> sections;
     AcDbHandle highestHandle = 0;
+    // The header's $HANDSEED, which is no object's handle but the first that its writer had not given out.
+    AcDbHandle handleSeed = 0;
     bool hasSubclasses = false;
 };
 

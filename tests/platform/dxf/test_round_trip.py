@@ -132,6 +132,15 @@ class RoundTripTest(ProgramTest):
                     self.assertEqual(self.save_again().stderr, "")
                     self.assertEqual(differences(self.folder / "in.dxf", self.folder / "out.dxf"), [])
 
+    def test_a_drawing_saved_again_is_the_same_file(self):
+        # An R12 file has no room for the objects that a later version needs, and which are made anew on each opening.
+        for version in ("R2000", "R2018"):
+            with self.subTest(version):
+                sample(version).saveas(self.folder / "in.dxf")
+                self.save_again()
+                self.run_script(["SAVEAS again.dxf"], "out.dxf")
+                self.assertEqual((self.folder / "again.dxf").read_bytes(), (self.folder / "out.dxf").read_bytes())
+
     def test_unchanged_records_keep_their_very_tags(self):
         sample("R2000").saveas(self.folder / "in.dxf")
         self.save_again()
