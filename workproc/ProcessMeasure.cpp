@@ -37,6 +37,11 @@ ProcessMeasure::ProcessMeasure(CProductProperty& product, const MeasureRules& ru
 {
     if (m_outline)
         m_box = m_outline->shape().extents();
+    // A record collected from a label has no box sizes of its own. Without them no drawn line would match its side.
+    if (!m_box.isEmpty() && product.RegionBoxWidth <= 0 && product.RegionBoxHeight <= 0) {
+        product.RegionBoxWidth = m_box.width();
+        product.RegionBoxHeight = m_box.height();
+    }
     if (const CWorkProcDrawDist* earlier = product.WorkProcData.FindDist(rules.drawIndex))
         m_result = *earlier;
     m_result.m_DrawIndex = rules.drawIndex;

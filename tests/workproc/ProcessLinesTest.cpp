@@ -326,3 +326,21 @@ TEST_F(ProcessLinesTest, OffsettingMakesProcessLinesThatAreMeasured)
     EXPECT_EQ(Entities<AcDbLine>().size(), 8u);
     EXPECT_EQ(Measured(), L"A1 0:900 BL, A1 1:600 T");
 }
+
+// Records collected from labels carry no box sizes, as a bill collects them: the outline gives them.
+TEST_F(ProcessLinesTest, EqualPanelsWithEqualEdgeWorkShareARowOfTheBill)
+{
+    for (int i = 0; i < 3; ++i)
+        AddPanel(Format(L"A%d", i + 1), {1000.0 * i, 0}, 1000);
+    Mark({0, 280}, {3000, 280});
+    Mark({2000, 20}, {3000, 20});
+    for (const int sideMode : {0, 1}) {
+        CProductPropertyPtrList products = AllProducts();
+        CPrdCommand::GetEdgeWkProcStoneBlkPaste(products, m_definitions, sideMode, 0, 0, 2);
+        EXPECT_EQ(Described(products), L"A1 0:1000 T, A2 0:1000 T, A3 0:2000 BT") << sideMode;
+        products.NewMergeBlkInfo(0, 1, 1);
+        ASSERT_EQ(products.length(), 2) << sideMode;
+        EXPECT_EQ(products.at(0)->PartNO, L"A1~2");
+        EXPECT_EQ(products.at(0)->Number, 2);
+    }
+}
