@@ -3,11 +3,11 @@
 #include "platform/system/Error.h"
 #include "platform/workbook/CellRange.h"
 #include "platform/workbook/RowFit.h"
+#include "platform/workbook/Xml.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <limits>
 
 namespace xlsx {
 namespace {
@@ -118,12 +118,7 @@ CString Book::freeSheetName(const CString& wanted, pugi::xml_node entry) const
 
 Sheet& Book::addSheetAfter(const Sheet& previous)
 {
-    long long next = 1;
-    for (const pugi::xml_node other : m_root.child("sheets"))
-        next = std::max(next, other.attribute("sheetId").as_llong() + 1);
-    if (next > std::numeric_limits<int>::max())
-        throw Error(L"工作簿中工作表的编号太大");
-    const int id = static_cast<int>(next);
+    const int id = NextFreeNumber(m_root, "sheets/*", "sheetId", 1, L"工作簿中工作表的编号太大");
     const Package::Relationship part = m_package.addRelated(m_partName, "worksheet", "worksheets/sheet");
 
     pugi::xml_node entry = m_root.child("sheets").insert_copy_after(previous.entry(), previous.entry());

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 
 namespace xlsx {
 namespace {
@@ -160,12 +159,8 @@ int Styles::numberFormatId(const CString& code)
         return known.attribute("numFmtId").as_int();
 
     // Conditional formats number theirs from the same series.
-    long long next = kFirstCustomNumberFormat;
-    for (const pugi::xpath_node& taken : m_root.select_nodes("//numFmt"))
-        next = std::max(next, taken.node().attribute("numFmtId").as_llong() + 1);
-    if (next > std::numeric_limits<int>::max())
-        throw Error(L"工作簿中数字格式的编号太大");
-    const int id = static_cast<int>(next);
+    const int id =
+        NextFreeNumber(m_root, "//numFmt", "numFmtId", kFirstCustomNumberFormat, L"工作簿中数字格式的编号太大");
     pugi::xml_node entry = list.append_child("numFmt");
     entry.append_attribute("numFmtId") = id;
     entry.append_attribute("formatCode") = code.Utf8().c_str();

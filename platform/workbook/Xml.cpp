@@ -3,6 +3,7 @@
 #include "platform/system/Error.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace xlsx {
 namespace {
@@ -69,6 +70,16 @@ pugi::xml_attribute EnsureAttribute(pugi::xml_node node, const char* name)
 {
     const pugi::xml_attribute attribute = node.attribute(name);
     return attribute ? attribute : node.append_attribute(name);
+}
+
+int NextFreeNumber(pugi::xml_node root, const char* path, const char* attribute, int first, const wchar_t* tooLarge)
+{
+    long long next = first;
+    for (const pugi::xpath_node& taken : root.select_nodes(path))
+        next = std::max(next, taken.node().attribute(attribute).as_llong() + 1);
+    if (next > std::numeric_limits<int>::max())
+        throw Error(tooLarge);
+    return static_cast<int>(next);
 }
 
 double NumberOr(pugi::xml_attribute attribute, double otherwise)

@@ -25,6 +25,9 @@ std::string XmlChildrenText(pugi::xml_node node);
 // The first child of that name, made in its proper place when there is none.
 pugi::xml_node EnsureChild(pugi::xml_node parent, const char* name, ElementOrder order);
 pugi::xml_attribute EnsureAttribute(pugi::xml_node node, const char* name);
+// One more than the largest number in that attribute of the nodes that the path selects, and at least `first`. Throws
+// Error with `tooLarge` when that is no int, as only a damaged part can make it.
+int NextFreeNumber(pugi::xml_node root, const char* path, const char* attribute, int first, const wchar_t* tooLarge);
 // Unlike as_double(), whatever the locale.
 double NumberOr(pugi::xml_attribute attribute, double otherwise);
 std::string_view LocalName(const char* name);
