@@ -39,9 +39,10 @@ int RunScript(std::vector<std::string> command, const std::filesystem::path& scr
     const bool started = posix_spawn(&child, arguments[0], &streams, nullptr, arguments.data(), environ) == 0;
     posix_spawn_file_actions_destroy(&streams);
     int status = 0;
-    while (started && waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    pid_t waited = -1;
+    while (started && (waited = waitpid(child, &status, 0)) < 0 && errno == EINTR) {
     }
-    return started && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return waited == child && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // The data folder is filled by the first run, as on a user's machine; the figure is that of the runs after it.
