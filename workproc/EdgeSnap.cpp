@@ -101,7 +101,7 @@ EdgeSnap::EdgeSnap(const AcDbRegion& outline) : m_edges(outline.explode()), m_bo
     CCADUtil::CurveRemoveDup(m_edges);
 }
 
-bool EdgeSnap::Snap(AcDbCurve& curve, bool forPaste) const
+bool EdgeSnap::Snap(AcDbCurve& curve, bool forPaste, double* edgeLength) const
 {
     const AcDbCurve* nearest = nullptr;
     double distance = 0;
@@ -123,8 +123,10 @@ bool EdgeSnap::Snap(AcDbCurve& curve, bool forPaste) const
     if (line && candidates == 1 && IsOnFarHalf(*line, distance))
         return false;
 
-    const double edgeLength = nearest->length();
-    if (std::abs(curve.length() - edgeLength) < std::min(kSameLengthShare * edgeLength, kSameLengthLimit))
+    const double nearestLength = nearest->length();
+    if (edgeLength)
+        *edgeLength = nearestLength;
+    if (std::abs(curve.length() - nearestLength) < std::min(kSameLengthShare * nearestLength, kSameLengthLimit))
         LayOnto(curve, *nearest, forPaste);
     else if (line && LiesBeyond(*line, *nearest))
         return false;

@@ -14,8 +14,9 @@ public:
 
     // A curve about as long as the nearest edge that runs alongside it becomes that edge; a shorter line that starts
     // near a corner is drawn out to it. For a paste, an arc keeps its angles when they are clearly not the edge's.
-    // False when the curve is a line that marks no edge.
-    bool Snap(AcDbCurve& curve, bool forPaste) const;
+    // False when the curve is a line that marks no edge. The length of the edge that the curve runs along goes into
+    // edgeLength, 0 when there is none.
+    bool Snap(AcDbCurve& curve, bool forPaste, double* edgeLength = nullptr) const;
 
 private:
     bool IsOnFarHalf(const AcDbLine& line, double distance) const;

@@ -14,6 +14,8 @@ namespace {
 // Anything shorter is a line's overshoot from the neighbour.
 constexpr double kShortestPiece = 15;
 constexpr double kLevelWithin = 1;
+// A piece about as long as its edge is laid onto it; one that was not is shorter or longer than the edge by more.
+constexpr double kWholeEdgeWithin = 1;
 constexpr double kNoSize = 0.0001;
 
 bool IsArcPlate(const CProductProperty& product)
@@ -66,6 +68,9 @@ bool ProcessMeasure::Take(const AcDbCurve& piece)
     if (!line || !CountAsSide(*line, drawnLength, match.subProduct)) {
         m_result.m_Straight = 0;
         m_result.m_Length += length;
+        // Counted at its own length, a piece that is not its whole edge must not share a row with one that is.
+        if (std::abs(length - match.edgeLength) >= kWholeEdgeWithin)
+            m_result.m_LengthDiffers = 1;
     }
     Store();
     return true;
@@ -88,12 +93,14 @@ ProcessMeasure::Match ProcessMeasure::SnapToEdge(const AcDbCurve& piece, AcDbCur
         if (!CCADUtil::IsCurveInReg(&piece, outline.get()))
             continue;
         holder = &subProduct;
-        if (EdgeSnap(*outline).Snap(copy, false))
-            return {holder, true};
+        if (double edgeLength = 0; EdgeSnap(*outline).Snap(copy, false, &edgeLength))
+            return {holder, true, edgeLength};
     }
     if (!m_edges)
         m_edges.emplace(*m_outline);
-    return {holder, m_edges->Snap(copy, false)};
+    double edgeLength = 0; // none when no edge runs alongside
+    const bool marksEdge = m_edges->Snap(copy, false, &edgeLength);
+    return {holder, marksEdge, edgeLength};
 }
 
 void ProcessMeasure::AddPastes(const AcDbCurve& piece, const CProductProperty* subProduct)

@@ -27,10 +27,11 @@ public:
     bool Take(const AcDbCurve& piece);
 
 private:
-    // The sub-product that a piece lies on, if any, and whether the piece marks an edge.
+    // The sub-product that a piece lies on, if any, whether the piece marks an edge, and how long that edge is.
     struct Match {
         const CProductProperty* subProduct = nullptr;
         bool marksEdge = false;
+        double edgeLength = 0;
     };
 
     std::unique_ptr<AcDbCurve> WorkingCopy(const AcDbCurve& piece) const;

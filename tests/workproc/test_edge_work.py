@@ -37,6 +37,14 @@ class EdgeWork(ProgramTest):
                                   " JOIN ProductPrdDetail d USING (PrdCode, CADItemID)")
             return {(code, procedure): round(metres * 1000) for code, procedure, metres in rows}
 
+    def worked(self):
+        """Millimetres by procedure over all pieces of the order."""
+        self.drawing.saveas(self.path)
+        self.run_script(BILL, self.path)
+        with contextlib.closing(sqlite3.connect(self.folder / "data" / "orders.db")) as orders:
+            return dict(orders.execute("SELECT r.ItemNM, round(sum(r.Qty * d.Number) * 1000) FROM CADRouting r"
+                                       " JOIN ProductPrdDetail d USING (PrdCode, CADItemID) GROUP BY r.ItemNM"))
+
     def test_a_layers_linetype_counts_whether_drawn_before_or_after_numbering(self):
         # A running bond: the joints of one course divide the edges of the other.
         self.add_lines([(0, 0), (1200, 0), (1200, 600), (0, 600), (0, 0)])
@@ -64,6 +72,25 @@ class EdgeWork(ProgramTest):
         # Each upright side counts as the height of the whole piece.
         self.assertEqual(self.routing(), {("A1", "磨光边"): round(arch), ("A1", "倒角"): round(arch + 1000 + 2 * 1100)})
 
+    def test_equal_stones_are_billed_apart_when_their_edges_are_worked_to_different_lengths(self):
+        space = self.drawing.modelspace()
+        for left in 0, 2000:
+            self.add_lines([(left, 0), (left + 800, 0), (left + 600, 400), (left, 400), (left, 0)])
+        for left in 5000, 7000:
+            self.add_lines([(left, 600), (left, 0), (left + 1000, 0), (left + 1000, 600)])
+            space.add_arc((left + 500, 600), 500, 0, 180)
+        self.number()
+        # The whole slanted edge of one trapezoid and 247 of the other's; the whole arch of one and a third of the other's.
+        slant = (-200 / math.hypot(200, 400), 400 / math.hypot(200, 400))
+        inside = 20 / slant[1]
+        self.add_lines([(800 - inside, 0), (600 - inside, 400)], layer="磨边")
+        start = (2800 - inside - 50, 100)
+        self.add_lines([start, (start[0] + 247 * slant[0], start[1] + 247 * slant[1])], layer="磨边")
+        space = self.drawing.modelspace()
+        space.add_arc((5500, 600), 480, 0, 180, dxfattribs={"layer": "磨边"})
+        space.add_arc((7500, 600), 480, 60, 120, dxfattribs={"layer": "磨边"})
+        worked = math.hypot(200, 400) + 247 + 500 * math.pi + 480 * math.pi / 3
+        self.assertEqual(self.worked(), {"磨光边": round(worked)})
 
 if __name__ == "__main__":
     unittest.main()
