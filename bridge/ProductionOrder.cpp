@@ -27,7 +27,7 @@ Dravik::ProductPrdDetail DetailOf(const CProductProperty& product, const CString
             .Size2 = product.SizeY,
             .Size4 = static_cast<double>(definition.Thickness),
             .Number = product.Number,
-            .Qty = product.Qty,
+            .Qty = product.PieceArea(),
             .CodeAddPrefix = product.CodeAddPrefix,
             .CodePrefix = product.CodePrefix,
             .CodePostfix = product.CodePostfix,

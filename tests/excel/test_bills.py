@@ -270,6 +270,11 @@ class Bills(ProgramTest):
         self.assertEqual(self.orders("SELECT Position, ItemCD, Size1, Size2, Size4, Number, Qty, PackageNO FROM "
                                      "ProductPrdDetail WHERE PrdCode = 'SC001' AND PartNO = 'A3~5'"),
                          [("=1+1", "P01", 612, 403, 25, 3, 612 * 403 / 1e6, "1-0")])
+        # Qty is the area of one piece, also for a label that stands for three.
+        self.assertEqual(self.orders("SELECT Number, Qty FROM ProductPrdDetail WHERE PrdCode = 'SC001' AND PartNO = 'B1'"),
+                         [(3, 0.81)])
+        (area,), = self.orders("SELECT sum(Number * Qty) FROM ProductPrdDetail WHERE PrdCode = 'SC001'")
+        self.assertAlmostEqual(area, AREA)
 
     def test_an_order_is_replaced_whole_or_not_at_all(self):
         self.bill()
