@@ -62,10 +62,18 @@ void ChangeLettering(Quillmark& label, const CProductProperty& edit)
         label.setOblique(ToRadians(edit.TextOblique));
 }
 
+// With the allowances that the edit gives; one that it leaves out counts 0.
+double AreaWithAllowances(double length, double width, const CProductProperty& edit)
+{
+    const auto allowance = [](double edited) { return IsGiven(edited) ? edited : 0; };
+    return OutlineSize{length + allowance(edit.AddSizeX), width + allowance(edit.AddSizeY)}.Area();
+}
+
 // The area follows the sizes, or the bill's summary would disagree with its rows.
 void ChangeSizes(Quillmark& label, const CProductProperty& edit)
 {
-    const auto earlierSizes = std::pair(label.SizeX, label.SizeY);
+    const auto sizes = [&] { return std::tuple(label.SizeX, label.SizeY, label.AddSizeX, label.AddSizeY); };
+    const auto earlierSizes = sizes();
     const double earlierHeight = label.ArcHeight;
     Take(label.SizeX, edit.SizeX);
     Take(label.SizeY, edit.SizeY);
@@ -74,8 +82,8 @@ void ChangeSizes(Quillmark& label, const CProductProperty& edit)
     Take(label.ArcHeight, edit.H);
     if (label.ArcLength > 0 && label.ArcHeight != earlierHeight)
         label.Qty = label.ValidArea = label.ArcLength * label.ArcHeight / 1e6;
-    else if (label.ArcLength <= 0 && std::pair(label.SizeX, label.SizeY) != earlierSizes)
-        label.Qty = OutlineSize{label.SizeX, label.SizeY}.Area();
+    else if (label.ArcLength <= 0 && sizes() != earlierSizes)
+        label.Qty = AreaWithAllowances(label.SizeX, label.SizeY, edit);
 }
 
 void MeasureAtNewAngle(Quillmark& label, const CProductProperty& edit)
@@ -84,11 +92,10 @@ void MeasureAtNewAngle(Quillmark& label, const CProductProperty& edit)
     if (!outline || outline->isNull())
         return;
     const OutlineSize size = MeasureOutline(*outline, edit.Rotation).Rounded();
-    const auto allowance = [](double edited) { return IsGiven(edited) ? edited : 0; };
     label.Rotation = edit.Rotation;
     label.SizeX = size.length;
     label.SizeY = size.width;
-    label.Qty = OutlineSize{size.length + allowance(edit.AddSizeX), size.width + allowance(edit.AddSizeY)}.Area();
+    label.Qty = AreaWithAllowances(size.length, size.width, edit);
 }
 
 void Change(Quillmark& label, const CProductProperty& edit)

@@ -7,6 +7,8 @@
 #include "platform/database/RxClass.h"
 #include "platform/system/Error.h"
 #include "tests/support/HostFixture.h"
+#include "tests/support/Labels.h"
+#include "tests/support/Panels.h"
 #include "workproc/WorkProcDraw.h"
 
 using testing::HasSubstr;
@@ -88,4 +90,22 @@ TEST_F(HostTest, TheBridgesSmallServicesAnswerEvenWhenThereIsNothing)
     EXPECT_EQ(Tolvex::TextUtilCLR::TranString(CString(std::wstring_view(L"A1\0B", 4))), L"A1");
     EXPECT_TRUE(Tolvex::TKUtilCLR::GetTextByTK().empty());
     EXPECT_FALSE(Tolvex::ProductPrdCmd().OpenOrActiveDocment(L"missing.dxf"));
+}
+
+// An edit of sizes sets the area as an edit of the angle does: from whole millimetres, with the allowances it gives.
+TEST_F(HostTest, AnEditedSizeTakesTheAllowanceIntoTheArea)
+{
+    const std::pair<const char*, double> edits[] = {
+        {"SizeX=1234.5 AddSizeX=10", 1245 * 300e-6},
+        {"SizeY=450 AddSizeY=5", 600 * 455e-6},
+        {"AddSizeX=10", 610 * 300e-6},
+        {"Rotation=90 AddSizeX=10", 310 * 600e-6},
+        {"SizeX=600 SizeY=300", 600 * 300e-6},
+    };
+    for (double left = 0; const auto& [keys, area] : edits) {
+        const AcDbObjectId label = AddPanel(L"A1", {left, 0});
+        RunScript({std::string("ModifylLabel ") + keys, Format(L"%g,150", left + 300).Utf8(), ""});
+        EXPECT_DOUBLE_EQ(LabelAt(label).Qty, area) << keys;
+        left += 1000;
+    }
 }
