@@ -103,8 +103,8 @@ SelectionFilter ProductFilter(bool withText)
     return {{0, Format(L"TEXT,%s", kLabelDxfName)}, {8, Format(L"%s,%s", kLabelLayer, kStoneCodeLayer)}};
 }
 
-// A piece that is nested on a slab carries a copy of its label, and is still only one piece. When the label has been
-// deleted it is none: the product is gone, or has a new label.
+// A piece that is nested on a slab carries a copy of its label, and is still only one piece: the label's, as it has
+// been changed since. When the label has been deleted it is none: the product is gone, or has a new label.
 AcDbObjectIdArray OneCodePerProduct(const SelectionSet& selection)
 {
     AcDbObjectIdArray codes, orphans;
@@ -113,11 +113,11 @@ AcDbObjectIdArray OneCodePerProduct(const SelectionSet& selection)
         const auto* code = Peek<AcDbEntity>(id);
         const AcDbObjectId source = CXDataUtil::GetProductOrgNoId(code);
         if (!CXDataUtil::IsPartOfNestedPiece(code) || source == id)
-            codes.append(id); // NOLINT(bugprone-branch-clone): an orphan is told apart before a copy is counted
+            codes.append(id);
         else if (!Peek(source))
             orphans.append(id);
         else if (!selection.contains(source) && copied.add(source))
-            codes.append(id);
+            codes.append(source);
     }
     RemarkOnProducts(orphans, L"的编号已删除，留在大板上的副本未计入");
     return codes;

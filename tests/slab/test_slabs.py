@@ -1,6 +1,8 @@
 """From outlines to the yield report with the real program, on a photograph of coloured squares."""
+import contextlib
 import json
 import shutil
+import sqlite3
 import subprocess
 import unittest
 
@@ -146,6 +148,19 @@ class SlabRoadTest(ProgramTest):
         self.assertEqual(check_format(self.folder / "moved/出材率-east.xlsx")["7"]["I8"].value, 0.0417)
         (self.folder / "away").rename(self.folder / "moved/east")
         self.assert_products_show({"A3": lambda p: translate(p, SLAB - 3500, 1000)}, "moved/east.dxf")
+
+    def test_a_bill_of_the_pieces_on_a_slab_is_that_of_their_labels(self):
+        nest = ["TrimCADImg", "W -10,-10 1010,810", "@enter", f"{SLAB + 100},100", "W 1990,-10 2910,610", "@enter",
+                f"{SLAB + 1500},200", "W 3990,-10 4510,510", "@enter", f"{SLAB + 100},1300", "@enter"]
+        self.work(*START, *nest, "ModifylLabel Thickness=40 SizeY=450", "W 1990,-10 2910,610", "@enter",
+                  "EXCEL PrdCode=slab", f"W {SLAB - 10},-10 {SLAB + 3010},2010", "@enter",
+                  "EXCEL PrdCode=all", "ALL", "@enter")
+        with contextlib.closing(sqlite3.connect(self.folder / "data/orders.db")) as orders:
+            bills = {order: orders.execute("SELECT PartNO, Size1, Size2, Size4, Number, Qty FROM ProductPrdDetail"
+                                           " WHERE PrdCode = ? ORDER BY PartNO", (order,)).fetchall()
+                     for order in ("slab", "all")}
+        self.assertIn(("A2", 900, 450, 40, 1, 0.405), bills["all"])
+        self.assertEqual(bills["slab"], bills["all"])
 
     def test_the_sample_job_names_its_results_and_can_be_run_again(self):
         for _ in range(2):
