@@ -37,13 +37,14 @@ class EdgeWork(ProgramTest):
                                   " JOIN ProductPrdDetail d USING (PrdCode, CADItemID)")
             return {(code, procedure): round(metres * 1000) for code, procedure, metres in rows}
 
-    def worked(self):
-        """Millimetres by procedure over all pieces of the order."""
+    def rows(self):
+        """For each routing row of the order: the row's pieces, and the millimetres worked on each."""
         self.drawing.saveas(self.path)
         self.run_script(BILL, self.path)
         with contextlib.closing(sqlite3.connect(self.folder / "data" / "orders.db")) as orders:
-            return dict(orders.execute("SELECT r.ItemNM, round(sum(r.Qty * d.Number) * 1000) FROM CADRouting r"
-                                       " JOIN ProductPrdDetail d USING (PrdCode, CADItemID) GROUP BY r.ItemNM"))
+            rows = orders.execute("SELECT d.Number, r.Qty FROM CADRouting r"
+                                  " JOIN ProductPrdDetail d USING (PrdCode, CADItemID)")
+            return sorted((number, round(metres * 1000)) for number, metres in rows)
 
     def test_a_layers_linetype_counts_whether_drawn_before_or_after_numbering(self):
         # A running bond: the joints of one course divide the edges of the other.
@@ -74,23 +75,25 @@ class EdgeWork(ProgramTest):
 
     def test_equal_stones_are_billed_apart_when_their_edges_are_worked_to_different_lengths(self):
         space = self.drawing.modelspace()
-        for left in 0, 2000:
+        for left in 0, 2000, 4000:
             self.add_lines([(left, 0), (left + 800, 0), (left + 600, 400), (left, 400), (left, 0)])
-        for left in 5000, 7000:
+        for left in 6000, 8000:
             self.add_lines([(left, 600), (left, 0), (left + 1000, 0), (left + 1000, 600)])
             space.add_arc((left + 500, 600), 500, 0, 180)
         self.number()
-        # The whole slanted edge of one trapezoid and 247 of the other's; the whole arch of one and a third of the other's.
+        # The whole slanted edge of two trapezoids and 247 of the third's; the whole arch of one and a third of the other's.
         slant = (-200 / math.hypot(200, 400), 400 / math.hypot(200, 400))
         inside = 20 / slant[1]
-        self.add_lines([(800 - inside, 0), (600 - inside, 400)], layer="磨边")
-        start = (2800 - inside - 50, 100)
+        for left in 0, 2000:
+            self.add_lines([(left + 800 - inside, 0), (left + 600 - inside, 400)], layer="磨边")
+        start = (4800 - inside - 50, 100)
         self.add_lines([start, (start[0] + 247 * slant[0], start[1] + 247 * slant[1])], layer="磨边")
         space = self.drawing.modelspace()
-        space.add_arc((5500, 600), 480, 0, 180, dxfattribs={"layer": "磨边"})
-        space.add_arc((7500, 600), 480, 60, 120, dxfattribs={"layer": "磨边"})
-        worked = math.hypot(200, 400) + 247 + 500 * math.pi + 480 * math.pi / 3
-        self.assertEqual(self.worked(), {"磨光边": round(worked)})
+        space.add_arc((6500, 600), 480, 0, 180, dxfattribs={"layer": "磨边"})
+        space.add_arc((8500, 600), 480, 60, 120, dxfattribs={"layer": "磨边"})
+        self.assertEqual(self.rows(), [(1, 247), (1, round(480 * math.pi / 3)), (1, round(500 * math.pi)),
+                                       (2, round(math.hypot(200, 400)))])
+
 
 if __name__ == "__main__":
     unittest.main()
