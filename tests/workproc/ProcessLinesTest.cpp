@@ -344,3 +344,22 @@ TEST_F(ProcessLinesTest, EqualPanelsWithEqualEdgeWorkShareARowOfTheBill)
         EXPECT_EQ(products.at(0)->Number, 2);
     }
 }
+
+// A piece that counts with its own length has that length only on its own panel.
+TEST_F(ProcessLinesTest, APanelWhoseEdgeIsWorkedInPartSharesNoRowOfTheBill)
+{
+    for (int i = 0; i < 4; ++i)
+        AddPanel(Format(L"A%d", i + 1), {1000.0 * i, 0});
+    Mark({20, 20}, {580, 20});
+    Mark({1020, 20}, {1580, 20});
+    Mark({2100, 20}, {2400, 20});
+    Mark({3100, 20}, {3500, 20});
+    CProductPropertyPtrList products = AllProducts();
+    CPrdCommand::GetEdgeWkProcStoneBlkPaste(products, m_definitions, 0, 0, 0, 2);
+    EXPECT_EQ(Described(products), L"A1 0:600 B, A2 0:600 B, A3 0:300 ~, A4 0:400 ~");
+    products.NewMergeBlkInfo(0, 1, 1);
+    CStringArray rows;
+    for (const auto& product : products)
+        rows.Add(Format(L"%s %.0f", product->PartNO, product->WorkProcData.m_Dists[0].m_Length));
+    EXPECT_EQ(Join(rows, L", "), L"A1~2 600, A3 300, A4 400");
+}
