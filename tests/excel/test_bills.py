@@ -271,9 +271,9 @@ class Bills(ProgramTest):
                                      "ProductPrdDetail WHERE PrdCode = 'SC001' AND PartNO = 'A3~5'"),
                          [("=1+1", "P01", 612, 403, 25, 3, 612 * 403 / 1e6, "1-0")])
         # Qty is the area of one piece, also for a label that stands for three.
-        self.assertEqual(self.orders("SELECT Number, Qty FROM ProductPrdDetail WHERE PrdCode = 'SC001' AND PartNO = 'B1'"),
-                         [(3, 0.81)])
-        (area,), = self.orders("SELECT sum(Number * Qty) FROM ProductPrdDetail WHERE PrdCode = 'SC001'")
+        three = self.orders("SELECT Number, Qty FROM ProductPrdDetail WHERE PrdCode = 'SC001' AND PartNO = 'B1'")
+        self.assertEqual(three, [(3, 0.81)])
+        ((area,),) = self.orders("SELECT sum(Number * Qty) FROM ProductPrdDetail WHERE PrdCode = 'SC001'")
         self.assertAlmostEqual(area, AREA)
 
     def test_an_order_is_replaced_whole_or_not_at_all(self):

@@ -28,23 +28,22 @@ class EdgeWork(ProgramTest):
         self.run_script(NUMBER, self.path)
         self.drawing = ezdxf.readfile(self.path)
 
-    def routing(self):
-        """Millimetres by product and procedure."""
+    def billed(self, query):
+        """The rows of the query over the order that a bill of the whole drawing stores."""
         self.drawing.saveas(self.path)
         self.run_script(BILL, self.path)
         with contextlib.closing(sqlite3.connect(self.folder / "data" / "orders.db")) as orders:
-            rows = orders.execute("SELECT d.PartNO, r.ItemNM, r.Qty FROM CADRouting r"
-                                  " JOIN ProductPrdDetail d USING (PrdCode, CADItemID)")
-            return {(code, procedure): round(metres * 1000) for code, procedure, metres in rows}
+            joined = " FROM CADRouting r JOIN ProductPrdDetail d USING (PrdCode, CADItemID)"
+            return orders.execute(query + joined).fetchall()
+
+    def routing(self):
+        """Millimetres by product and procedure."""
+        rows = self.billed("SELECT d.PartNO, r.ItemNM, r.Qty")
+        return {(code, procedure): round(metres * 1000) for code, procedure, metres in rows}
 
     def rows(self):
         """For each routing row of the order: the row's pieces, and the millimetres worked on each."""
-        self.drawing.saveas(self.path)
-        self.run_script(BILL, self.path)
-        with contextlib.closing(sqlite3.connect(self.folder / "data" / "orders.db")) as orders:
-            rows = orders.execute("SELECT d.Number, r.Qty FROM CADRouting r"
-                                  " JOIN ProductPrdDetail d USING (PrdCode, CADItemID)")
-            return sorted((number, round(metres * 1000)) for number, metres in rows)
+        return sorted((number, round(metres * 1000)) for number, metres in self.billed("SELECT d.Number, r.Qty"))
 
     def test_a_layers_linetype_counts_whether_drawn_before_or_after_numbering(self):
         # A running bond: the joints of one course divide the edges of the other.
@@ -81,7 +80,7 @@ class EdgeWork(ProgramTest):
             self.add_lines([(left, 600), (left, 0), (left + 1000, 0), (left + 1000, 600)])
             space.add_arc((left + 500, 600), 500, 0, 180)
         self.number()
-        # The whole slanted edge of two trapezoids and 247 of the third's; the whole arch of one and a third of the other's.
+        # The whole slanted edge of two trapezoids and 247 of the third's; all of one arch and a third of the other.
         slant = (-200 / math.hypot(200, 400), 400 / math.hypot(200, 400))
         inside = 20 / slant[1]
         for left in 0, 2000:
