@@ -73,10 +73,13 @@ struct CommonSize {
     bool isRowAlongX;
     double size;
 
+    // The area follows the new size, as it does when a label is edited, or the bill's rows and summary disagree.
     void ApplyTo(Quillmark& piece) const
     {
         (isRowAlongX ? piece.SizeY : piece.SizeX) = size;
         (isRowAlongX ? piece.AddSizeY : piece.AddSizeX) = 0;
+        if (piece.ArcLength <= 0)
+            piece.Qty = OutlineSize{piece.SizeX + piece.AddSizeX, piece.SizeY + piece.AddSizeY}.Area();
     }
 };
 

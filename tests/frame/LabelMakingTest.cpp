@@ -267,4 +267,5 @@ TEST_F(Binding, PiecesInARowCanBeGivenOneWidth)
     EXPECT_FALSE(BindWithEqualSizes({m_left, m_right, narrow}, {"0,0"}).isNull());
     EXPECT_EQ(std::tuple(LabelAt(narrow).SizeX, LabelAt(narrow).SizeY, LabelAt(narrow).AddSizeY),
               std::tuple(200, 300, 0));
+    EXPECT_DOUBLE_EQ(LabelAt(narrow).Qty, 0.06);
 }
