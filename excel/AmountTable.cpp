@@ -82,7 +82,7 @@ void AmountTable::WriteEntry(int index, int row, int& column) const
         using enum TitleKey;
         // clang-format off
         switch (key) {
-        case Index:           return index + 1;
+        case Index:           return Format(L"%d", index + 1);
         case ProcessState:    return LiteralText{kind.Name};
         case MatCategory:     return LiteralText{entry.material};
         case MatCategoryUnit: return LiteralText{entry.material + L'(' + kind.Unit + L')'};
