@@ -18,7 +18,7 @@ CString AreaText(double area)
 
 CString SectionText(const CProductAreaInfo& kind, const CThicknessInfo& sizes)
 {
-    // The section of a bent moulding is seldom known.
+    // The section of a bent moulding is seldom known, and "0×25" would read as its size.
     if (IsMouldingShape(kind.ShapeType) && sizes.Width > 0)
         return Format(L"%.0f×%.0f", sizes.Width, sizes.Thickness);
     if (IsOrnamentBlock(kind.Name, kind.Unit))
