@@ -16,6 +16,8 @@ namespace {
 // What the next ModifylLabel changes.
 AcDbObjectIdArray m_STBlockIdArr;
 
+// An id of anything but a label reads as nothing, and is not remembered for the next edit: a record of zeros would
+// pass for that label's data.
 std::optional<CProductProperty> ReadLabelWithId(const CString& number)
 {
     const auto handle = static_cast<AcDbHandle>(number.ToInt64());

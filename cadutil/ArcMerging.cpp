@@ -39,6 +39,7 @@ void SetSweep(AcDbArc& arc, const Sweep& sweep)
     arc.setEndAngle(NormalizeAngle(IsMirrored(arc) ? kPi - sweep.from : sweep.to));
 }
 
+// An arc off the plane of the drawing has its angles in a plane of its own, which cannot be compared with another's.
 const AcDbArc* MergeableArc(const MergeCandidate& curve)
 {
     const AcDbArc* arc = curve.isRedundant ? nullptr : AcDbArc::cast(curve.entity);

@@ -75,6 +75,7 @@ AcDbObjectId CCADUtil::LoadDwg2Blk(const CString& path, const CString& name, AcD
     try {
         block = DatabaseOrWorking(target).insert(name, *ReadDxf(file));
     } catch (const Error& error) {
+        // The caller sees only that no block came, and a frame that does not come must say why.
         acutPrintf(L"\n" + error.message());
     }
     if (std::error_code ignored; deleteFile && !block.isNull())

@@ -159,6 +159,8 @@ void CHatchUtil::HatchEdge2Reg(CurveSpan edges, int loopType, RegionList& region
     }
 }
 
+// The edges are taken as they are, with their direction and their splines, so that a loop gives the same region as in
+// the list form.
 std::unique_ptr<AcDbRegion> CHatchUtil::HatchEdge2Reg(CurveSpan edges)
 {
     return United(RegionsAsTheyAreOrBridged(CurvesOf(edges), true));

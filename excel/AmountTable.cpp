@@ -18,7 +18,7 @@ CString AreaText(double area)
 
 CString SectionText(const CProductAreaInfo& kind, const CThicknessInfo& sizes)
 {
-    // The section of a bent moulding is seldom known.
+    // The section of a bent moulding is seldom known, and "0×25" would read as its size.
     if (IsMouldingShape(kind.ShapeType) && sizes.Width > 0)
         return Format(L"%.0f×%.0f", sizes.Width, sizes.Thickness);
     if (IsOrnamentBlock(kind.Name, kind.Unit))
@@ -82,7 +82,7 @@ void AmountTable::WriteEntry(int index, int row, int& column) const
         using enum TitleKey;
         // clang-format off
         switch (key) {
-        case Index:           return index + 1;
+        case Index:           return Format(L"%d", index + 1);
         case ProcessState:    return LiteralText{kind.Name};
         case MatCategory:     return LiteralText{entry.material};
         case MatCategoryUnit: return LiteralText{entry.material + L'(' + kind.Unit + L')'};

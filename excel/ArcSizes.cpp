@@ -49,7 +49,8 @@ std::optional<ArcSizes> ArcSizes::Apply(CProductProperty& record, const CString&
                                         const CExcelSheetSet& block)
 {
     const bool isBent = record.ShapeType == kShapeBentMoulding || record.KindName == kKindBentMoulding;
-    // A plate of any kind that was numbered by its arc dimension has its chord for a length and its radius for a width.
+    // A plate of any kind that was numbered by its arc dimension has its chord for a length and its radius for a width,
+    // so only its arc gives its area. One that was numbered by its outline has no arc, and its box is its size.
     const bool isPlate = IsRegularArcShape(record.ShapeType) || record.ShapeType == kShapeIrregularArcPlate ||
                          record.KindName == kKindArcPlate || (!isBent && record.ArcLength > 0 && record.ArcHeight > 0);
     if (!(isPlate || (isBent && !parameterList.IsEmpty())) || !HasArcMeasurements(record))

@@ -17,6 +17,8 @@ constexpr int kUsualDecimals = 3;
 
 } // namespace
 
+// The definition holds whole millimetres. Where the label's own thickness only adds a fraction to them, that is shown,
+// or a stone of 25.5 would be cut to 25.
 double ShownThickness(const CProductProperty& record)
 {
     const int whole = record.ProductDefine.Thickness;

@@ -53,7 +53,8 @@ using Curves = std::vector<const AcDbCurve*>;
 using CurvesByLineType = std::unordered_map<CString, Curves, NoCaseHash, NoCaseEqual>;
 
 // A line counts with the linetype that it is drawn with, also when it has that from its layer: it may well have been
-// drawn after the numbering moved the others to the process layer.
+// drawn after the numbering moved the others to the process layer. A line on a layout is on no stone, whatever its
+// coordinates.
 CurvesByLineType FindProcessLines(const CWorkProcDrawList& definitions, const AcDbExtents& window)
 {
     CStringArray lineTypes;

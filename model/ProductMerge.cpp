@@ -242,7 +242,8 @@ private:
             return false;
         if (m_consecutiveOnly && std::abs(static_cast<long long>(a.CodeIndex) - b.CodeIndex) != 1)
             return false;
-        // A row's count has 16 bits. A full row is left as it is, and the next product begins another.
+        // A row's count has 16 bits, and beyond them it would turn negative. A full row is left as it is, and the next
+        // product begins another.
         if (a.Number + b.Number > std::numeric_limits<short>::max())
             return false;
         return a.SuitCount <= 0 || b.SuitCount <= 0 || a.SuitCount == b.SuitCount;

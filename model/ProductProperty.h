@@ -156,7 +156,8 @@ public:
     double Qty = 0; // the area of the box
     double Rotation = 0;
     double ValidArea = 0; // the area of the outline
-    // Once a list is merged, Qty is that of LabelCount pieces and ValidArea that of Number pieces; before, of one.
+    // Once a list is merged, Qty is that of LabelCount pieces and ValidArea that of Number pieces; before, of one. The
+    // sums need to know which, or they would count a label's pieces once for each piece.
     bool AreasAreSummed = false;
 
     CString UsePosition;

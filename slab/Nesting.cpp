@@ -185,6 +185,7 @@ void TrimProductsOnDaBan(const AcDbObjectIdArray& labelIds, const AcDbObjectIdAr
             }
         }
     }
+    // Else they would stay off the slab without a word.
     RemarkOnProducts(leftOut.ids(), L"没有完全放在一块大板内，或没有单一的轮廓，未排版");
     acedDrawOrderInherit({}, background, kDrawOrderBottom);
     acedCommandS({L"regen"});
@@ -229,6 +230,7 @@ void CImageCommand::TrimCADImg()
 void CImageCommand::TrimProductImg(const AcGePoint2dArray& points, std::int64_t productId, std::int64_t imageId,
                                    AcGePoint2d place, float angle)
 {
+    // An outline without a point is no piece, and would leave a copy of the label on the slab with nothing under it.
     if (points.isEmpty())
         return;
     const DocumentLock lock;

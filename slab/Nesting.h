@@ -23,7 +23,7 @@ std::optional<AcGeMatrix3d> DragOntoSlab(AcDbObjectId block, const AcDbExtents& 
 void TrimProductsOnDaBan(const AcDbObjectIdArray& labelIds, const AcDbObjectIdArray& regionIds,
                          const AcDbObjectIdArray& slabIds, const AcGeMatrix3d& move);
 
-// Of the copies among these entities, names those whose outline lies on no slab.
+// Of the copies among these entities, names those whose outline lies on no slab, which the yield leaves out.
 void RemarkOnPiecesOffSlabs(const AcDbObjectIdArray& slabIds, AcDbObjectIdArray codeIds);
 
 // The clip of what lies under the outline, still in its place on the slab and not in the drawing; null when there is

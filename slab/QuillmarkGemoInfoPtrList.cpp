@@ -41,6 +41,7 @@ void CQuillmarkGemoInfoPtrList::GetProductGeom(const CString&)
                 .Width = RoundHalfUp(product->SizeY),
                 .Points = outline.points2d()});
     }
+    // The host would nest the others and leave these out without a word.
     RemarkOnProducts(shapeless, L"没有单一的轮廓，不能排版");
 }
 

@@ -71,6 +71,7 @@ int SaveBitmapToFile(const std::optional<Bitmap>& bitmap, const CString& path)
     }
 }
 
+// A capture that could not be written says so, rather than leave the user with an older file or none.
 void CImageCommand::ScreenToBitmap()
 {
     const CString file = L"Test.bmp";

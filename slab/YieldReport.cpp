@@ -120,6 +120,7 @@ private:
         m_slabArea += area;
         m_usedArea += used;
 
+        // Into the slab's first row, as a merged range shows only what its first cell holds.
         if (m_row > firstRow)
             WriteYield(firstRow, area, used);
         if (m_row > firstRow + 1)

@@ -7,6 +7,7 @@ CProductProperty PastedProduct(const CProductProperty& product, const CProductBl
     pasted.OuterRadius = std::max(piece.m_OuterR, 0.0);
     pasted.InnerRadius = std::max(piece.m_InnerR, 0.0);
     pasted.InnerChordLength = 0;
+    // An arc plate's area is its arc times its height, as on its row of the bill. The box of its plan is another stone.
     if (piece.m_ArcLength > 0 && piece.m_Height > 0) {
         pasted.ArcLength = piece.m_ArcLength;
         pasted.ArcHeight = piece.m_Height;

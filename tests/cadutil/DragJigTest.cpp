@@ -2,6 +2,7 @@
 #include "cadutil/DragEntJig.h"
 #include "platform/database/Line.h"
 #include "platform/editor/Prompts.h"
+#include "tests/platform/editor/User.h"
 #include "tests/support/EditorFixture.h"
 #include "tests/support/Shapes.h"
 
@@ -31,6 +32,22 @@ TEST_F(DragJigTest, KeywordsChooseTheBasePointThatTheCursorHolds)
         EXPECT_THAT(line.startPoint(), IsAt(each.x, each.y));
         EXPECT_THAT(bases[0] + (jig.m_DragPt - bases[held - 1]), IsAt(each.x, each.y));
     }
+}
+
+TEST_F(DragJigTest, AKeywordBringsItsCornerToAPointerThatRests)
+{
+    AcDbLine line({10, 10, 0}, {110, 60, 0});
+    CDragEntJig jig(&line);
+    jig.setKeywordList(L"1 2");
+    jig.SetBasePoints({line.startPoint(), line.endPoint()});
+    jig.m_DragPt = line.startPoint();
+    User user{User::MovesTo(0, 0), User::Types(L"2"), User::Clicks(0, 0)};
+    InputSource* const before = SetInputSource(&user);
+    int held = 1;
+    EXPECT_EQ(jig.StartDrag(held), RTNORM);
+    SetInputSource(before);
+    EXPECT_EQ(held, 2);
+    EXPECT_THAT(line.endPoint(), IsAt(0, 0));
 }
 
 TEST_F(DragJigTest, TurnsAboutTheCentre)

@@ -48,6 +48,7 @@ TEST_F(DrawingHelpers, ADrawingFileIsOnlyDeletedOnceItIsABlock)
     WriteFile(m_folder / "frame.dxf", "not a drawing");
     EXPECT_TRUE(CCADUtil::LoadDwg2Blk(path, L"TK", nullptr, 1).isNull());
     EXPECT_TRUE(CFileUtil::IsFileExists(ToText(m_folder / "fr*.dxf")));
+    EXPECT_THAT(Output(), testing::HasSubstr("frame.dxf")) << "a frame that does not come says why";
 
     AddLine({0, 0}, {1, 1});
     WriteDxf(Database(), m_folder / "frame.dxf");

@@ -131,6 +131,17 @@ TEST_F(HatchUtilTest, OnlyTheListFormClosesUpAnOpenPolyline)
     EXPECT_TRUE(Entities().empty());
 }
 
+TEST_F(HatchUtilTest, BothFormsTakeAnArcThatRunsClockwiseAsItIs)
+{
+    const CurveChain edges{CurvePiece::line({0, 0, 0}, {0, 100, 0}), CurvePiece::bulged({0, 100, 0}, {100, 100, 0}, -1),
+                           CurvePiece::line({100, 100, 0}, {100, 0, 0}), CurvePiece::line({100, 0, 0}, {0, 0, 0})};
+    const double area = 10000 + kPi * 50 * 50 / 2;
+    RegionList regions;
+    CHatchUtil::HatchEdge2Reg(edges, 0, regions);
+    EXPECT_THAT(Areas(regions), ElementsAre(std::round(area)));
+    EXPECT_NEAR(CHatchUtil::HatchEdge2Reg(edges)->area(), area, 1e-6);
+}
+
 TEST_F(HatchUtilTest, LengtheningAddsUpOnCurvesOfTheDrawing)
 {
     const auto line = OpenForRead<AcDbLine>(AddLine({0, 0}, {100, 0}));

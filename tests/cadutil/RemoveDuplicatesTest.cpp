@@ -81,6 +81,16 @@ TEST_F(RemoveDuplicates, AMirroredArcTakesTheHeavierPenAndStaysInPlace)
     EXPECT_EQ(Peek<AcDbEntity>(ids[0])->lineWeight(), 50);
 }
 
+TEST_F(RemoveDuplicates, AnArcThatStandsUprightIsNeverMerged)
+{
+    AcDbObjectIdArray ids = Draw({Arc(0, 90)});
+    ids.append(Add(std::make_unique<AcDbArc>(AcGePoint3d(), AcGeVector3d::kXAxis, 100, 0, kHalfPi)));
+    CCADUtil::ArcRemoveDup(ids);
+    ASSERT_EQ(ids.length(), 2);
+    EXPECT_EQ(Describe(Peek<AcDbEntity>(ids[0])), "arc 0 90");
+    EXPECT_TRUE(Peek<AcDbArc>(ids[1])->normal().isEqualTo(AcGeVector3d::kXAxis));
+}
+
 TEST_F(RemoveDuplicates, LinetypesCanKeepLinesApart)
 {
     SelectionSet selection(Draw({Line(0, 0, 100, 0), Line(0, 0, 50, 0)}));

@@ -1,6 +1,8 @@
 #include "excel/ExcelSheetSet.h"
 #include "excel/SheetCells.h"
 #include "platform/system/Error.h"
+#include "platform/system/Files.h"
+#include "platform/workbook/Package.h"
 #include "tests/excel/BillFixture.h"
 
 #include <filesystem>
@@ -154,6 +156,21 @@ TEST_F(BillBlocks, TheAmountTableFillsItsGroupsAndItsSpareRowsGoInWholePages)
     EXPECT_EQ(Cells("A100"), "7");
     write("AmountMatStratCol=-1");
     EXPECT_EQ(Cells("A50:B51"), "|;7|");
+}
+
+TEST_F(BillBlocks, TheAmountTablesIndexIsEnteredAsTypedSoATextColumnKeepsItAsText)
+{
+    const std::filesystem::path design = m_folder / "data/empty.xltx";
+    WriteTemplate(design, R"(<sheetData><row r="50"><c r="B50" s="6"/></row></sheetData>)");
+    xlsx::Package package(ReadFile(design));
+    std::string styles(package.part("xl/styles.xml"));
+    styles.replace(styles.find("</cellXfs>"), 0, R"(<xf numFmtId="49" fontId="0" fillId="0" borderId="0" xfId="0"/>)");
+    package.setPart("xl/styles.xml", styles);
+    WriteFile(design, package.zip());
+    Products(L"ab");
+    Configure(Block(1, "IsAmountMat=1\nAmountMatStartRow=50\nAmountMatStratCol=1\nAmountMatTitle=Index|MatCategory"));
+    WriteBill();
+    EXPECT_EQ(Cells("B50:C51"), "'1'|'a';2|'b'");
 }
 
 TEST_F(BillBlocks, TheAmountTableAndTheDeletionNeverTouchAWrittenRow)

@@ -51,6 +51,15 @@ TEST_F(ProductRow, EachKeyHasItsValueAndDrawingTextsStayTexts)
     EXPECT_EQ(Row("Note|Remark", "A2:B2"), "|'1e3'");
 }
 
+TEST_F(ProductRow, TheThicknessIsTheLabelsOwnWhereTheDefinitionHasItCutToMillimetres)
+{
+    for (const auto& [thickness, shown] : {std::pair(25.5, "25.5"), {25.0, "25"}, {40.0, "25"}}) {
+        m_products.removeAll();
+        Product(L"A1").Thickness = thickness;
+        EXPECT_EQ(Row("Thickness", "A2"), shown) << thickness;
+    }
+}
+
 TEST_F(ProductRow, AreaFollowsComputeTypeShapeAndUnit)
 {
     const struct {
@@ -111,6 +120,10 @@ TEST_F(ProductRow, UnusualArcsGetTheirTrueSizesAndArea)
     halfCircle.ChordLength = 2000.8;
     halfCircle.ArcLength = 3143;
     EXPECT_EQ(row(), "1000|2001|900|1|=ROUND(3143*C2/1000000,3)*D2");
+    CProductProperty& overHalfACircle = Arc(L"弧板", 0);
+    overHalfACircle.ChordLength = 1600;
+    overHalfACircle.ArcLength = 4000;
+    EXPECT_EQ(row(), "1000|1600|900|1|=ROUND(4000*C2/1000000,3)*D2");
 
     Arc(L"异形弧板", 0);
     EXPECT_EQ(row(), "1000|765|900|1|=ROUND(786*C2/1000000,3)*D2");

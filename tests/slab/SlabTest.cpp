@@ -7,6 +7,7 @@
 #include "platform/system/Error.h"
 #include "platform/system/Files.h"
 #include "platform/workbook/Workbook.h"
+#include "slab/ImageCommand.h"
 #include "slab/ModifyDaBanDlg.h"
 #include "slab/Nesting.h"
 #include "slab/Recutting.h"
@@ -404,6 +405,14 @@ TEST_F(SlabTest, IdsThatNameNothingLeaveABareOutline)
     ASSERT_EQ(Entities().size(), 1u);
     EXPECT_THAT(Entities()[0]->getGeomExtents(), IsBox(5, 5, 65, 35));
     EXPECT_TRUE(Entities()[0]->xData().empty());
+}
+
+TEST_F(SlabTest, APlacementWithoutPointsMakesNothing)
+{
+    const AcDbObjectId slab = InsertSlab(), label = AddPanel(L"A1", {0, 0});
+    const std::size_t before = Entities().size();
+    Run([&] { CImageCommand::TrimProductImg({}, label.asOldId(), slab.asOldId(), {0, 0}, 0); });
+    EXPECT_EQ(Entities().size(), before);
 }
 
 TEST_F(SlabTest, OutlinesComeSortedAndInDrawingCoordinates)

@@ -125,3 +125,18 @@ TEST_F(AreaStatistics, SubProductsStandInForTheirProductAndPastedPiecesAddToIt)
     product.WorkProcData.m_Pastes.Add({.m_Length = 600, .m_Width = 50, .m_Thickness = 20, .m_Count = 2});
     EXPECT_EQ(Billed(), L"0.6 1.2 6;0.18 0.18 6;");
 }
+
+TEST_F(AreaStatistics, APastedArcPlateCountsItsArcTimesItsHeight)
+{
+    g_SystemSet.AreaComputeType = 2;
+    Product(4, 2, L"Arc")
+        .WorkProcData.m_Pastes.Add({.m_ProcessFlag = 1,
+                                    .m_Length = 90,
+                                    .m_ArcLength = 1000,
+                                    .m_Width = 30,
+                                    .m_Height = 500,
+                                    .m_Thickness = 20,
+                                    .m_Count = 3});
+    for (const CString& sums : {Billed(), Plain()})
+        EXPECT_EQ(sums, L"3 3 6;0.48 0.4 2;");
+}

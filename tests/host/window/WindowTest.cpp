@@ -1,5 +1,7 @@
 #include "tests/host/window/WindowFixture.h"
 
+#include "frame/CmdButton.h"
+#include "frame/ProductCommand.h"
 #include "frame/QuillmarkDlg.h"
 #include "host/NumberingSettings.h"
 #include "host/window/Menus.h"
@@ -191,6 +193,33 @@ TEST_F(WindowTest, TheOptionBarAnswersAPromptAndGoesWhenItCannot)
           },
           [&] { click(0); }, [&] { EXPECT_TRUE(OptionButtons().isEmpty()); }});
     EXPECT_THAT(answers, ElementsAre(L"LONG", L"2"));
+}
+
+TEST_F(WindowTest, TheOptionBarDropsAClickOnceThePromptHasChanged)
+{
+    std::vector<CString> answers;
+    AddCommand(L"ASK", [&] {
+        answers.push_back(
+            acedGetKword(L"\n图层控制[显示全部(2)/关闭图层(LONG)]<2>: ", L"2 LONG").value_or(L"cancelled"));
+        answers.push_back(acedGetString(L"\n名称: ").value_or(L"cancelled"));
+    });
+    CCmdButton& bar = *CProductCommand::s_pcmdBtnDlg;
+    QPoint stale;
+    User({[&] { TypeLine("ask"); },
+          [&] {
+              // The bar has not yet looked at the next prompt when the click comes.
+              const QList<QPushButton*> buttons = OptionButtons();
+              ASSERT_EQ(buttons.size(), 2);
+              stale = buttons[0]->mapTo(&*m_window, buttons[0]->rect().center());
+              bar.KillTimer(CCmdButton::kTimerId);
+              TypeLine("LONG");
+          },
+          [&] {
+              QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {}, stale);
+              TypeLine("east");
+          },
+          [&] { bar.SetTimer(CCmdButton::kTimerId, 100); }});
+    EXPECT_THAT(answers, ElementsAre(L"LONG", L"east"));
 }
 
 TEST_F(WindowTest, TheCommandLineCompletesRecallsAndSurvivesErrors)
