@@ -3,6 +3,22 @@
 #include "base/LayerNames.h"
 #include "cadutil/TextUtil.h"
 #include "platform/database/BlockTableRecord.h"
+#include "platform/database/MText.h"
+#include "platform/database/Text.h"
+
+namespace {
+
+// Where a text is inserted.
+std::optional<AcGePoint3d> PlaceOfText(const AcDbEntity& entity)
+{
+    if (const auto* text = AcDbText::cast(&entity))
+        return text->position();
+    if (const auto* text = AcDbMText::cast(&entity))
+        return text->location();
+    return std::nullopt;
+}
+
+} // namespace
 
 void CTKInfo::GetText()
 {
@@ -36,6 +52,13 @@ AcDbObjectIdArray EntitiesInFrame(AcDbObjectId frameId, const SelectionFilter& f
         const AcDbEntity& entity = *Peek<AcDbEntity>(id);
         return !passes(entity) || !entity.isShown() || !page->contains(entity.getGeomExtents().value_or(*page));
     });
+    // A blank text has no extents, so the index cannot find it: it lies where it is inserted.
+    for (const AcDbObjectId id : space->entityIds()) {
+        const AcDbEntity& entity = *Peek<AcDbEntity>(id);
+        const std::optional<AcGePoint3d> place = PlaceOfText(entity);
+        if (place && page->contains(*place) && passes(entity) && entity.isShown() && !entity.getGeomExtents())
+            inside.push_back(id);
+    }
     std::ranges::sort(inside);
     return inside;
 }

@@ -30,5 +30,6 @@ public:
 // Every TEXT and MTEXT that is not on one of the layers of product codes, box numbers and sizes.
 SelectionFilter SheetTextFilter();
 
-// What is shown wholly inside a frame, in the frame's own space and whatever the view, in the order of creation.
+// What is shown wholly inside a frame, in the frame's own space and whatever the view, in the order of creation. A text
+// without extents, such as a blank one, is inside when its insertion point is.
 AcDbObjectIdArray EntitiesInFrame(AcDbObjectId frame, const SelectionFilter& filter);

@@ -2,6 +2,7 @@
 #include "cadutil/LayerUtil.h"
 #include "platform/database/BlockReference.h"
 #include "platform/database/Line.h"
+#include "platform/database/MText.h"
 #include "platform/database/SymbolRecords.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/Shapes.h"
@@ -88,6 +89,25 @@ TEST_F(TKUtilTest, ReadsTheTextsOfFramesInPageOrder)
     AcDbObjectIdArray texts;
     CTKUtil::GetAllTEXT(texts);
     EXPECT_EQ(texts.length(), 5);
+}
+
+// A title block is read by position, so a field left blank keeps its place.
+TEST_F(TKUtilTest, ListsBlankTextsInTheirPlace)
+{
+    Add(Frame({0, 0}, L"1"));
+    AddText({100, 100}, L"first");
+    AddText({100, 500}, L" ");
+    AddText({100, 900}, L"");
+    AddText({3800, 2800}, L"edge");
+    AddText({4300, 100}, L"");
+    AddText({100, 1300}, L"", kLabelLayer);
+    Add(Frame({10000, 0}, L"2"));
+    auto blank = std::make_unique<AcDbMText>();
+    blank->setLocation({10100, 100, 0});
+    Add(std::move(blank));
+
+    RunScript({"GetTextByTK"});
+    EXPECT_THAT(Output(), HasSubstr(R"(["first"," ","","edge",""])"));
 }
 
 TEST_F(TKUtilTest, InsertsEachShippedFrameByItsUpperLeftCorner)
