@@ -90,6 +90,21 @@ TEST_F(BillBlocks, PiecesShowAndArePlacedByTheirOwnValues)
     EXPECT_EQ(rows.length(), 2);
 }
 
+TEST_F(BillBlocks, SplitPasteBlkEndsACodeWherePiecesDiffer)
+{
+    CProductProperty& bonded = Product(L"A1");
+    bonded.SubProducts = {Piece(L"黑金沙", 20, 1), Piece(L"白麻", 20, 1), Piece(L"", 20, 1), Piece(L"白麻", 20, 1)};
+    bonded.SubProducts[3].KindName = L"平板";
+    Product(L"A2");
+    for (const auto& [split, codes, merges] :
+         {std::tuple("0", "'A1';;;;'A2'", "A2:A5A2:A5A2:A5"), {"1", "'A1';'A1';;'A1';'A2'", "A3:A4"}}) {
+        Configure("SplitPasteBlk=" + std::string(split) + Block(1, "ProcTitle=StoneCode|ProcessState|MatCategory"));
+        WriteBill();
+        EXPECT_EQ(Cells("A2:A6"), codes) << split;
+        EXPECT_EQ(MergeAt("A2") + MergeAt("A3") + MergeAt("A5"), merges) << split;
+    }
+}
+
 TEST_F(BillBlocks, ProductsWithoutABlockAreReported)
 {
     Configure(Block());
