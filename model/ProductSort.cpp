@@ -252,6 +252,7 @@ void CProductPropertyPtrList::SortByUsePosition(int from, int to)
 void CProductPropertyPtrList::SortProductBlk(int from, int to, const CStringArray& keys)
 {
     const ProductOrder order(keys);
+    // Nothing else finds the pages.
     if (order.UsesPages())
         GetPageNo(0);
     order.Sort(m_records, from, to);
