@@ -95,12 +95,14 @@ TEST_F(TKUtilTest, ReadsTheTextsOfFramesInPageOrder)
 TEST_F(TKUtilTest, ListsBlankTextsInTheirPlace)
 {
     Add(Frame({0, 0}, L"1"));
-    AddText({100, 100}, L"first");
-    AddText({100, 500}, L" ");
-    AddText({100, 900}, L"");
-    AddText({3800, 2800}, L"edge");
-    AddText({4300, 100}, L"");
-    AddText({100, 1300}, L"", kLabelLayer);
+    // The last two lie outside the frame and on the layer of codes.
+    for (const auto& [at, text, layer] : {std::tuple(AcGePoint2d(100, 100), L"first", L""),
+                                          {{100, 500}, L" ", L""},
+                                          {{100, 900}, L"", L""},
+                                          {{3800, 2800}, L"edge", L""},
+                                          {{4300, 100}, L"", L""},
+                                          {{100, 1300}, L"", kLabelLayer}})
+        AddText(at, text, layer);
     Add(Frame({10000, 0}, L"2"));
     auto blank = std::make_unique<AcDbMText>();
     blank->setLocation({10100, 100, 0});
