@@ -18,18 +18,25 @@ std::optional<AcGePoint3d> PlaceOfText(const AcDbEntity& entity)
     return std::nullopt;
 }
 
+void AppendTexts(CTKInfo& frame, FrameContents& contents)
+{
+    for (const AcDbObjectId text : contents.EntitiesIn(frame.m_FrameId, SheetTextFilter()))
+        frame.m_Texts.Add(CTextUtil::GetTextString(text));
+}
+
 } // namespace
 
 void CTKInfo::GetText()
 {
-    for (const AcDbObjectId text : EntitiesInFrame(m_FrameId, SheetTextFilter()))
-        m_Texts.Add(CTextUtil::GetTextString(text));
+    FrameContents contents;
+    AppendTexts(*this, contents);
 }
 
 CTKInfoPtrList::CTKInfoPtrList(const AcDbObjectIdArray& frames)
 {
+    FrameContents contents;
     for (const AcDbObjectId frame : frames)
-        emplace_back(frame).GetText();
+        AppendTexts(emplace_back(frame), contents);
 }
 
 SelectionFilter SheetTextFilter()
@@ -38,7 +45,7 @@ SelectionFilter SheetTextFilter()
     return {{0, L"TEXT,MTEXT"}, {-4, L"<NOT"}, {8, productLayers}, {-4, L"NOT>"}};
 }
 
-AcDbObjectIdArray EntitiesInFrame(AcDbObjectId frameId, const SelectionFilter& filter)
+AcDbObjectIdArray FrameContents::EntitiesIn(AcDbObjectId frameId, const SelectionFilter& filter)
 {
     const auto* frame = Peek<AcDbEntity>(frameId);
     const auto* space = frame ? Peek<AcDbBlockTableRecord>(frame->ownerId()) : nullptr;
@@ -52,13 +59,32 @@ AcDbObjectIdArray EntitiesInFrame(AcDbObjectId frameId, const SelectionFilter& f
         const AcDbEntity& entity = *Peek<AcDbEntity>(id);
         return !passes(entity) || !entity.isShown() || !page->contains(entity.getGeomExtents().value_or(*page));
     });
-    // A blank text has no extents, so the index cannot find it: it lies where it is inserted.
-    for (const AcDbObjectId id : space->entityIds()) {
+    for (const AcDbObjectId id : TextsAt(*space, *page)) {
         const AcDbEntity& entity = *Peek<AcDbEntity>(id);
-        const std::optional<AcGePoint3d> place = PlaceOfText(entity);
-        if (place && page->contains(*place) && passes(entity) && entity.isShown() && !entity.getGeomExtents())
+        if (passes(entity) && entity.isShown() && !entity.getGeomExtents())
             inside.push_back(id);
     }
     std::ranges::sort(inside);
     return inside;
+}
+
+// The index of a space finds nothing without extents, so texts are found by their places too.
+AcDbObjectIdArray FrameContents::TextsAt(const AcDbBlockTableRecord& space, const AcDbExtents& page)
+{
+    const auto [known, isNew] = m_spaces.try_emplace(space.objectId());
+    TextPlaces& texts = known->second;
+    if (isNew) {
+        std::vector<SpatialIndex::Entry> places;
+        for (const AcDbObjectId id : space.entityIds()) {
+            if (const std::optional<AcGePoint3d> place = PlaceOfText(*Peek<AcDbEntity>(id))) {
+                places.push_back({texts.ids.size(), {*place, *place}});
+                texts.ids.push_back(id);
+            }
+        }
+        texts.index = SpatialIndex(places);
+    }
+    AcDbObjectIdArray found;
+    for (const SpatialIndex::Key key : texts.index.query(page))
+        found.push_back(texts.ids[key]);
+    return found;
 }
