@@ -36,14 +36,18 @@ void MoveUnlessHidden(const SelectionSet& selection, AcDbObjectId target, bool k
     }
 }
 
-// A new target layer takes the colour of the first object's layer.
+// A new target layer takes the colour of the first object's layer. When that object does not open, nothing moves.
 void MoveAnnotation(const wchar_t* type, const wchar_t* layer, bool keepColor)
 {
     const SelectionSet selection = acedSSGetAll({{0, type}, {-4, L"<NOT"}, {8, layer}, {-4, L"NOT>"}});
     if (!selection)
         return;
     acutPrintf(L"\n...");
-    const AcCmColor color = CLayerUtil::GetLayerColor(Peek<AcDbEntity>(selection[0])->layerId());
+    auto first = OpenForRead<AcDbEntity>(selection[0]);
+    if (!first)
+        return;
+    const AcCmColor color = CLayerUtil::GetLayerColor(first->layerId());
+    first.close();
     MoveUnlessHidden(selection, CLayerUtil::CreateLayer(layer, color.colorIndex()), keepColor);
 }
 

@@ -3,17 +3,40 @@
 #include "base/LayerNames.h"
 #include "cadutil/TextUtil.h"
 #include "platform/database/BlockTableRecord.h"
+#include "platform/database/MText.h"
+#include "platform/database/Text.h"
+
+namespace {
+
+// Where a text is inserted.
+std::optional<AcGePoint3d> PlaceOfText(const AcDbEntity& entity)
+{
+    if (const auto* text = AcDbText::cast(&entity))
+        return text->position();
+    if (const auto* text = AcDbMText::cast(&entity))
+        return text->location();
+    return std::nullopt;
+}
+
+void AppendTexts(CTKInfo& frame, FrameContents& contents)
+{
+    for (const AcDbObjectId text : contents.EntitiesIn(frame.m_FrameId, SheetTextFilter()))
+        frame.m_Texts.Add(CTextUtil::GetTextString(text));
+}
+
+} // namespace
 
 void CTKInfo::GetText()
 {
-    for (const AcDbObjectId text : EntitiesInFrame(m_FrameId, SheetTextFilter()))
-        m_Texts.Add(CTextUtil::GetTextString(text));
+    FrameContents contents;
+    AppendTexts(*this, contents);
 }
 
 CTKInfoPtrList::CTKInfoPtrList(const AcDbObjectIdArray& frames)
 {
+    FrameContents contents;
     for (const AcDbObjectId frame : frames)
-        emplace_back(frame).GetText();
+        AppendTexts(emplace_back(frame), contents);
 }
 
 SelectionFilter SheetTextFilter()
@@ -22,7 +45,7 @@ SelectionFilter SheetTextFilter()
     return {{0, L"TEXT,MTEXT"}, {-4, L"<NOT"}, {8, productLayers}, {-4, L"NOT>"}};
 }
 
-AcDbObjectIdArray EntitiesInFrame(AcDbObjectId frameId, const SelectionFilter& filter)
+AcDbObjectIdArray FrameContents::EntitiesIn(AcDbObjectId frameId, const SelectionFilter& filter)
 {
     const auto* frame = Peek<AcDbEntity>(frameId);
     const auto* space = frame ? Peek<AcDbBlockTableRecord>(frame->ownerId()) : nullptr;
@@ -36,6 +59,32 @@ AcDbObjectIdArray EntitiesInFrame(AcDbObjectId frameId, const SelectionFilter& f
         const AcDbEntity& entity = *Peek<AcDbEntity>(id);
         return !passes(entity) || !entity.isShown() || !page->contains(entity.getGeomExtents().value_or(*page));
     });
+    for (const AcDbObjectId id : TextsAt(*space, *page)) {
+        const AcDbEntity& entity = *Peek<AcDbEntity>(id);
+        if (passes(entity) && entity.isShown() && !entity.getGeomExtents())
+            inside.push_back(id);
+    }
     std::ranges::sort(inside);
     return inside;
+}
+
+// The index of a space finds nothing without extents, so texts are found by their places too.
+AcDbObjectIdArray FrameContents::TextsAt(const AcDbBlockTableRecord& space, const AcDbExtents& page)
+{
+    const auto [known, isNew] = m_spaces.try_emplace(space.objectId());
+    TextPlaces& texts = known->second;
+    if (isNew) {
+        std::vector<SpatialIndex::Entry> places;
+        for (const AcDbObjectId id : space.entityIds()) {
+            if (const std::optional<AcGePoint3d> place = PlaceOfText(*Peek<AcDbEntity>(id))) {
+                places.push_back({texts.ids.size(), {*place, *place}});
+                texts.ids.push_back(id);
+            }
+        }
+        texts.index = SpatialIndex(places);
+    }
+    AcDbObjectIdArray found;
+    for (const SpatialIndex::Key key : texts.index.query(page))
+        found.push_back(texts.ids[key]);
+    return found;
 }

@@ -4,6 +4,11 @@
 #include "platform/database/ObjectId.h"
 #include "platform/editor/SelectionFilter.h"
 #include "platform/geometry/Extents.h"
+#include "platform/geometry/SpatialIndex.h"
+
+#include <map>
+
+class AcDbBlockTableRecord;
 
 class CTKInfo {
 public:
@@ -30,5 +35,19 @@ public:
 // Every TEXT and MTEXT that is not on one of the layers of product codes, box numbers and sizes.
 SelectionFilter SheetTextFilter();
 
-// What is shown wholly inside a frame, in the frame's own space and whatever the view, in the order of creation.
-AcDbObjectIdArray EntitiesInFrame(AcDbObjectId frame, const SelectionFilter& filter);
+// Finds what is shown wholly inside frames, in a frame's own space and whatever the view, in the order of creation. A
+// text without extents, such as a blank one, is inside when its insertion point is; the places of texts are indexed
+// once for all frames, so one finder serves the frames of a drawing that does not change meanwhile.
+class FrameContents {
+public:
+    AcDbObjectIdArray EntitiesIn(AcDbObjectId frame, const SelectionFilter& filter);
+
+private:
+    AcDbObjectIdArray TextsAt(const AcDbBlockTableRecord& space, const AcDbExtents& page);
+
+    struct TextPlaces {
+        AcDbObjectIdArray ids;
+        SpatialIndex index;
+    };
+    std::map<AcDbObjectId, TextPlaces> m_spaces;
+};

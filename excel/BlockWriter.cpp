@@ -131,12 +131,14 @@ void BlockWriter::BreakChangedRuns(const CProductProperty& record, const CString
         WrapLongUsePosition();
     endsCode |= BreakIfChanged(m_usePosition, record.UsePosition, always);
 
-    const auto breakName = [&](NameRun& run, const CString& defined, const CString& own) {
-        endsCode |= BreakIfChanged(run, defined, always) && g_ExportSet.SplitPasteBlk && !defined.EqualsNoCase(own);
+    // A bonded piece shows its own names, so with SplitPasteBlk a piece of another kind, material or surface begins
+    // a code of its own.
+    const auto breakName = [&](NameRun& run, const CString& shown) {
+        endsCode |= BreakIfChanged(run, shown, always) && g_ExportSet.SplitPasteBlk;
     };
-    breakName(m_kind, record.ProductDefine.ItemNM, record.KindName);
-    breakName(m_material, record.ProductDefine.MaterialNM, record.MaterialName);
-    breakName(m_surface, record.ProductDefine.SurfaceNM, record.SurfaceName);
+    breakName(m_kind, record.ProductDefine.ItemNM);
+    breakName(m_material, record.ProductDefine.MaterialNM);
+    breakName(m_surface, record.ProductDefine.SurfaceNM);
 
     if (always || !m_box.value.EqualsNoCase(record.PackageNO)) {
         CloseBoxRun();

@@ -239,6 +239,7 @@ void CProductPropertyPtrList::ExportExcelCustom()
 
 void CProductPropertyPtrList::ExportPageNo2DrawNo()
 {
+    GetPageNo(0);
     for (const auto& record : m_records) {
         if (record->PageNo <= 0)
             continue;

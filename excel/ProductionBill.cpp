@@ -48,6 +48,7 @@ void ReportMisplaced(const std::vector<const CProductProperty*>& rows, const wch
 
 WrittenArea WriteBlocks(CProductPropertyPtrList& products, int& billRow, bool withTotal)
 {
+    FindPagesForBill(products);
     BillRows rows(products);
     WrittenArea written;
     int pageCounter = 0;
@@ -108,6 +109,12 @@ void DeleteUnusedAmountRows(const CExcelSheetSet& block, int firstFree, const Wr
 }
 
 } // namespace
+
+void FindPagesForBill(CProductPropertyPtrList& products)
+{
+    if (g_ExportSet.SubtotalBy.Contains(L"页码"))
+        products.GetPageNo(0);
+}
 
 void WriteWholeBill(const std::function<void()>& write)
 {

@@ -18,6 +18,7 @@ void CPrdCommand::GetProductData(CProductPropertyPtrList& products)
     const CIniFile ini(GetProductIniPath());
     g_ExportSet.Read(ini);
 
+    FindPagesForBill(products);
     GetServiceDistAndPaste(products, g_WorkProcDrawList);
     products.Sort({L"箱号", L"使用部位", L"产品", L"编号"}, -1, -1);
     products.NewMergeBlkInfo(0, 1, 1);

@@ -9,9 +9,9 @@
 namespace {
 
 // Such as 编号前加：“1F-”. Two notes in one frame contradict each other, and give nothing.
-CString PrefixOfFrame(AcDbObjectId frameId)
+CString PrefixOfFrame(AcDbObjectId frameId, FrameContents& contents)
 {
-    const AcDbObjectIdArray notes = EntitiesInFrame(frameId, {{0, L"TEXT,MTEXT"}, {1, L"编号前加*"}});
+    const AcDbObjectIdArray notes = contents.EntitiesIn(frameId, {{0, L"TEXT,MTEXT"}, {1, L"编号前加*"}});
     if (notes.length() != 1)
         return {};
     CString prefix = CTextUtil::GetTextString(notes[0]).Replaced(L"编号前加", L"");
@@ -40,8 +40,9 @@ void PrefixEveryCodePart(CProductProperty& product, const CString& prefix)
 
 void GetFramePrefixTexts(AcDbObjectIdArray& frameIds, CStringArray& prefixes)
 {
+    FrameContents contents;
     for (const AcDbObjectId frameId : frameIds)
-        prefixes.Add(PrefixOfFrame(frameId));
+        prefixes.Add(PrefixOfFrame(frameId, contents));
     frameIds.clear();
 }
 
@@ -59,10 +60,11 @@ void CProductPropertyPtrList::GetPageNo(int withPrefix)
     AcDbObjectIdArray frameIds;
     CTKUtil::GetPageFrame(frameIds, all.minPoint(), all.maxPoint());
     CTKUtil::QuickSortTKByPosittion(frameIds, 0, frameIds.length() - 1, CTKUtil::kPageOrder);
+    FrameContents contents;
     for (const AcDbObjectId frameId : frameIds) {
         CString page;
         CTKUtil::GetAttiData(frameId, L"当前页", page);
-        const CString prefix = withPrefix ? PrefixOfFrame(frameId) : CString();
+        const CString prefix = withPrefix ? PrefixOfFrame(frameId, contents) : CString();
         AcDbExtents frame;
         CCADUtil::GetGeomExtent(frameId, frame);
         for (const SpatialIndex::Key i : index.query(frame)) {

@@ -164,6 +164,11 @@ public:
                     m_keys.push_back(key);
     }
 
+    bool UsesPages() const
+    {
+        return std::ranges::any_of(m_keys, [](const SortKey& key) { return key.compare == ByPage; });
+    }
+
     Verdict Compare(const Product& a, const Product& b) const
     {
         for (const SortKey& key : m_keys)
@@ -246,5 +251,9 @@ void CProductPropertyPtrList::SortByUsePosition(int from, int to)
 
 void CProductPropertyPtrList::SortProductBlk(int from, int to, const CStringArray& keys)
 {
-    ProductOrder(keys).Sort(m_records, from, to);
+    const ProductOrder order(keys);
+    // Nothing else finds the pages.
+    if (order.UsesPages())
+        GetPageNo(0);
+    order.Sort(m_records, from, to);
 }

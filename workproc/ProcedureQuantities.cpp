@@ -69,9 +69,10 @@ void ApplyKeys(const CProductProperty& product, const CString& keys, int drawInd
         const CString& key = keyAndValue[0];
         const CStringArray value = Split(keyAndValue[1], L"|");
 
-        if (key.EqualsNoCase(L"Length") && value.GetSize() >= 2) {
+        if (key.EqualsNoCase(L"Length")) {
+            // A value without its formula still ties the record to its procedure.
             record.DrawIndex = drawIndex;
-            if (const auto metres = MetresByFormula(product, value[1])) {
+            if (const auto metres = MetresByFormula(product, value.GetSize() >= 2 ? value[1] : CString())) {
                 record.Quantity = *metres;
                 record.QuantityText += Format(L"Length=%.3f", *metres);
             }

@@ -98,7 +98,11 @@ AcDbObjectIdArray CWkProcUtil::GetLineTypeEntitys(const CString& lineType, const
                                                   const AcGePoint3d& max)
 {
     AcDbObjectIdArray ids = GetLineTypeEntitys(lineType, nullptr);
-    std::erase_if(ids, [&](AcDbObjectId id) { return !ReachesInto(*Peek<AcDbEntity>(id), {min, max}); });
+    // What does not open cannot be shown to lie outside, so it stays.
+    std::erase_if(ids, [&](AcDbObjectId id) {
+        const auto entity = OpenForRead<AcDbEntity>(id);
+        return entity && !ReachesInto(*entity, {min, max});
+    });
     return ids;
 }
 

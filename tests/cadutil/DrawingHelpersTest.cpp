@@ -116,6 +116,19 @@ TEST_F(DrawingHelpers, HatchesKeepTheirColourWhetherTheyMoveOrNot)
     EXPECT_EQ(CLayerUtil::GetLayerColor(Entity(shown).layerId()).colorIndex(), 4);
 }
 
+TEST_F(DrawingHelpers, NothingMovesWhenTheFirstHatchDoesNotOpen)
+{
+    CLayerUtil::CreateLayer(L"Stone", 4);
+    const AcDbObjectId first = Add(std::make_unique<AcDbHatch>(), L"Stone");
+    const AcDbObjectId second = Add(std::make_unique<AcDbHatch>(), L"Stone");
+    {
+        const auto busy = OpenForWrite<AcDbHatch>(first);
+        CLayerUtil::ModifyHatchLayer();
+    }
+    EXPECT_EQ(Entity(first).layer() + Entity(second).layer(), L"StoneStone");
+    EXPECT_TRUE(CLayerUtil::GetLayerId(kHatchLayer).isNull());
+}
+
 TEST_F(DrawingHelpers, ANoticeIsAFlaggedZigzagCircle)
 {
     CLayerUtil::CreateLayer(kNoticeLayer, 1);

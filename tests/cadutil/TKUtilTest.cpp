@@ -2,6 +2,7 @@
 #include "cadutil/LayerUtil.h"
 #include "platform/database/BlockReference.h"
 #include "platform/database/Line.h"
+#include "platform/database/MText.h"
 #include "platform/database/SymbolRecords.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/Shapes.h"
@@ -88,6 +89,27 @@ TEST_F(TKUtilTest, ReadsTheTextsOfFramesInPageOrder)
     AcDbObjectIdArray texts;
     CTKUtil::GetAllTEXT(texts);
     EXPECT_EQ(texts.length(), 5);
+}
+
+// A title block is read by position, so a field left blank keeps its place.
+TEST_F(TKUtilTest, ListsBlankTextsInTheirPlace)
+{
+    Add(Frame({0, 0}, L"1"));
+    // The last two lie outside the frame and on the layer of codes.
+    for (const auto& [at, text, layer] : {std::tuple(AcGePoint2d(100, 100), L"first", L""),
+                                          {{100, 500}, L" ", L""},
+                                          {{100, 900}, L"", L""},
+                                          {{3800, 2800}, L"edge", L""},
+                                          {{4300, 100}, L"", L""},
+                                          {{100, 1300}, L"", kLabelLayer}})
+        AddText(at, text, layer);
+    Add(Frame({10000, 0}, L"2"));
+    auto blank = std::make_unique<AcDbMText>();
+    blank->setLocation({10100, 100, 0});
+    Add(std::move(blank));
+
+    RunScript({"GetTextByTK"});
+    EXPECT_THAT(Output(), HasSubstr(R"(["first"," ","","edge",""])"));
 }
 
 TEST_F(TKUtilTest, InsertsEachShippedFrameByItsUpperLeftCorner)

@@ -1,9 +1,13 @@
 #include "excel/ExcelSheetSet.h"
 #include "excel/SheetCells.h"
+#include "frame/PrdCommand.h"
+#include "model/Catalogues.h"
 #include "platform/system/Error.h"
 #include "platform/system/Files.h"
 #include "platform/workbook/Package.h"
 #include "tests/excel/BillFixture.h"
+#include "tests/model/Frames.h"
+#include "tests/support/Panels.h"
 
 #include <filesystem>
 
@@ -90,6 +94,38 @@ TEST_F(BillBlocks, PiecesShowAndArePlacedByTheirOwnValues)
     CProductPropertyPtrList rows;
     m_products.SplitByShapeType(g_ExcelSheetSetList[0], rows);
     EXPECT_EQ(rows.length(), 2);
+}
+
+TEST_F(BillBlocks, SplitPasteBlkEndsACodeWherePiecesDiffer)
+{
+    CProductProperty& bonded = Product(L"A1");
+    bonded.SubProducts = {Piece(L"黑金沙", 20, 1), Piece(L"白麻", 20, 1), Piece(L"", 20, 1), Piece(L"白麻", 20, 1)};
+    bonded.SubProducts[3].KindName = L"平板";
+    Product(L"A2");
+    for (const auto& [split, codes, merges] :
+         {std::tuple("0", "'A1';;;;'A2'", "A2:A5A2:A5A2:A5"), {"1", "'A1';'A1';;'A1';'A2'", "A3:A4"}}) {
+        Configure("SplitPasteBlk=" + std::string(split) + Block(1, "ProcTitle=StoneCode|ProcessState|MatCategory"));
+        WriteBill();
+        EXPECT_EQ(Cells("A2:A6"), codes) << split;
+        EXPECT_EQ(MergeAt("A2") + MergeAt("A3") + MergeAt("A5"), merges) << split;
+    }
+}
+
+TEST_F(BillBlocks, SubtotalsByPageFollowTheFramesOfTheLabels)
+{
+    AddFrame({0, 0, 0}, L"2");
+    AddFrame({5000, 0, 0}, L"1");
+    CProcessStateRecord kind;
+    ASSERT_TRUE(g_StateRecList.FindByName(L"平板", kind));
+    for (const auto& [code, corner] :
+         {std::pair(L"A1", AcGePoint2d(100, 100)), {L"A2", {5100, 100}}, {L"A3", {700, 100}}})
+        EditLabel(AddPanel(code, corner))->ProductDefine.ItemCD = kind.Code;
+    Configure("SubtotalBy=页码" + Block());
+    CProductPropertyPtrList products;
+    Run([&] { CPrdCommand::GetProductData(products); }, {"ALL", ""});
+    FindBill();
+    EXPECT_EQ(Cells("B2:E8"), "'A1'|600|300|1;|'小计：'||=SUM(E2:E2);'A2'|600|300|1;|'小计：'||=SUM(E4:E4);"
+                              "'A3'|600|300|1;|'小计：'||=SUM(E6:E6);'合计：'|||=SUM(E2:E7)/2");
 }
 
 TEST_F(BillBlocks, ProductsWithoutABlockAreReported)

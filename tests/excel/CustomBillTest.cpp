@@ -2,6 +2,8 @@
 #include "excel/WorkbookOutput.h"
 #include "platform/system/Error.h"
 #include "tests/excel/BillFixture.h"
+#include "tests/model/Frames.h"
+#include "tests/support/Panels.h"
 
 namespace {
 
@@ -74,6 +76,11 @@ TEST_F(CustomBill, PageNumbersGoIntoTheNotes)
     const CProductProperty& onNoPage = Product(L"A2");
     m_products.ExportPageNo2DrawNo();
     EXPECT_EQ(product.Note + L' ' + product.SubProducts[0].Note + onNoPage.Note, L"A-01,P3 P3");
+
+    AddFrame({0, 0, 0}, L"2");
+    CProductPropertyPtrList framed({AddPanel(L"A3", {100, 100})});
+    framed.ExportPageNo2DrawNo();
+    EXPECT_EQ(framed.at(0)->Note, L"P2");
 }
 
 TEST_F(CustomBill, CellsReadAsTheyAreShown)

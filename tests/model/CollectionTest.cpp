@@ -1,9 +1,8 @@
 #include "model/CodeTexts.h"
 #include "model/ProductBindLabel.h"
 #include "model/XDataUtil.h"
-#include "platform/database/BlockReference.h"
-#include "platform/database/Line.h"
 #include "platform/database/SymbolRecords.h"
+#include "tests/model/Frames.h"
 #include "tests/model/Records.h"
 #include "tests/support/EditorFixture.h"
 #include "tests/support/Panels.h"
@@ -22,20 +21,6 @@ protected:
     static AcDbObjectId AddText(const CString& text, const AcGePoint3d& at, const CString& layer = {})
     {
         return Add(std::make_unique<AcDbText>(at, text, AcDbObjectId(), 50), layer);
-    }
-
-    // 2000 by 1000.
-    static AcDbObjectId AddFrame(const AcGePoint3d& corner, const CString& page)
-    {
-        const AcDbObjectId block = Database().blockTable().ensure(L"TK_H");
-        Peek<AcDbBlockTableRecord>(block)->appendAcDbEntity(
-            std::make_unique<AcDbLine>(AcGePoint3d(), AcGePoint3d(2000, 1000, 0)));
-        auto frame = std::make_unique<AcDbBlockReference>(corner, block);
-        AcDbAttribute& attribute = frame->attributes().emplace_back();
-        attribute.setTag(L"当前页");
-        attribute.setTextString(page);
-        attribute.setPosition(corner);
-        return Add(std::move(frame));
     }
 };
 
@@ -188,4 +173,17 @@ TEST_F(CollectionTest, FramesGivePagesAndPrefixes)
     EXPECT_EQ(list.at(0)->GetDestCodeIndex(), L"1F-A1");
     EXPECT_EQ(list.at(0)->FrameId, frame);
     EXPECT_EQ(std::tuple(list.at(0)->PageNo, list.at(1)->PageNo, list.at(2)->PageNo), std::tuple(2, 3, 0));
+}
+
+TEST_F(CollectionTest, SortingByPageFindsThePages)
+{
+    AddFrame({0, 0, 0}, L"2");
+    AddFrame({1e6, 0, 0}, L"1");
+    const AcDbObjectIdArray ids{AddPanel(L"A1", {100, 100}), AddPanel(L"A2", {1e6 + 100, 100}),
+                                AddPanel(L"A3", {1700, 100})};
+    for (const wchar_t* key : {L"页码", L"图纸页码"}) {
+        CProductPropertyPtrList list(ids);
+        list.Sort({key, L"编号"}, -1, -1);
+        EXPECT_EQ(CodesOf(list), L"A3 A2 A1") << CString(key);
+    }
 }

@@ -63,6 +63,7 @@ TEST_F(ProcedureTextsTest, KeysGiveQuantities)
         const wchar_t* keys;
         double quantity;
         const wchar_t* text;
+        int drawIndex = 1;
     } cases[] = {
         {L"LENGTH=|LS1*2+LS2*2;", 1.801, L"Length=1.801"},
         {L"Times=a|b|3;count=a|b|4;", 12, L"count=4"},
@@ -70,18 +71,22 @@ TEST_F(ProcedureTextsTest, KeysGiveQuantities)
         {L"times=||3", 21, L""},
         {L"GUO=||0;Times=||3", 3, L"GUO=0Times=3"},
         {L"Length;;Length=LS1;Depth=|5", 7, L""},
+        {L"Length;Depth=|5", 7, L"", -1},
         {L"Length=|LS1/0", 7, L""},
         {L"Length=|SQRT(0-LS1)", 7, L""},
         {L"Length=|LS1*(2", 7, L""},
         {L"Length=|LS9", 7, L""},
         {L"Length=|10^400", 7, L""},
     };
+    Define(L"磨边");
     Define(L"开槽");
     for (const auto& c : cases) {
-        m_panel.WorkProcData.m_Procedures = {{.Name = L"开槽", .Keys = c.keys, .Quantity = 7}};
+        m_panel.WorkProcData.m_Procedures = {{.Name = L"开槽", .Keys = c.keys, .DrawIndex = -1, .Quantity = 7}};
         m_panel.InitProductWorkProc(m_definitions);
-        EXPECT_DOUBLE_EQ(m_panel.WorkProcData.m_Procedures[0].Quantity, c.quantity) << CString(c.keys);
-        EXPECT_EQ(m_panel.WorkProcData.m_Procedures[0].QuantityText, c.text) << CString(c.keys);
+        const CWorkingProcedureRecord& record = m_panel.WorkProcData.m_Procedures[0];
+        EXPECT_DOUBLE_EQ(record.Quantity, c.quantity) << CString(c.keys);
+        EXPECT_EQ(record.QuantityText, c.text) << CString(c.keys);
+        EXPECT_EQ(record.DrawIndex, c.drawIndex) << CString(c.keys);
     }
 }
 

@@ -280,6 +280,12 @@ TEST_F(ProcessLinesTest, CurvesAreFoundByTheirOwnLinetypeTakenLiterally)
     AddLine({0, 0}, {10, 0}, L"槽");
     EXPECT_EQ(CWkProcUtil::GetLineTypeEntitys(L"groove#1", nullptr), (AcDbObjectIdArray{through, past}));
     EXPECT_EQ(CWkProcUtil::GetLineTypeEntitys(L"GROOVE#1", {0, 0, 0}, {100, 100, 0}), AcDbObjectIdArray{through});
+    // One that does not open cannot be shown to lie outside.
+    {
+        const auto busy = OpenForWrite<AcDbLine>(past);
+        EXPECT_EQ(CWkProcUtil::GetLineTypeEntitys(L"GROOVE#1", {0, 0, 0}, {100, 100, 0}),
+                  (AcDbObjectIdArray{through, past}));
+    }
     EXPECT_TRUE(CWkProcUtil::GetLineTypeEntitys(L"GROOVE#1", L"*").isEmpty());
     EXPECT_TRUE(CWkProcUtil::GetLineTypeEntitys(L"", nullptr).isEmpty());
 
