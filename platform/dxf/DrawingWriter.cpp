@@ -13,8 +13,14 @@ namespace {
 
 using ByteSink = std::function<void(std::string_view)>;
 
-// Without a sink it only lets the links know what the file will hold: the handles of the records, and the text of
-// those that are not plain objects or entities.
+// Those whose records tell the links more than their handles: the layouts of blocks, the default plot style.
+bool NamesLinks(const AcDbObject& object)
+{
+    return AcDbBlockTableRecord::cast(&object) || RecordTypeOf(object) == L"ACDBDICTIONARYWDFLT";
+}
+
+// Without a sink it only lets the links know what the file will hold: the handles of its records, and the text of those
+// that name links.
 class DrawingWriter {
 public:
     DrawingWriter(const AcDbDatabase& database, DxfVersion version, LinkMender& links, ByteSink sink)
@@ -78,7 +84,7 @@ private:
     {
         constexpr std::size_t kPieceSize = 1 << 19;
         const AcDbObject& object = *m_state.objects.find(handle);
-        if (!m_sink && !AcDbSymbolTableRecord::cast(&object) && RecordTypeOf(object) != L"ACDBDICTIONARYWDFLT") {
+        if (!m_sink && !NamesLinks(object)) {
             m_links.know(handle);
             if (const ObjectExtras* extras = ObjectAccess::findExtras(object)) {
                 for (const ObjectExtras::Follower& follower : extras->followers)

@@ -116,7 +116,9 @@ std::string_view LinkMender::mend(std::string_view records)
 
     ForEachTag(records, [&](int code, std::string_view value, const char* begin, const char* end) {
         place.take(code, value);
-        if (code == 102 && Trimmed(value).starts_with('{')) {
+        if (code == 0) {
+            group = nullptr;
+        } else if (code == 102 && Trimmed(value).starts_with('{')) {
             group = begin;
             groupEdits = edits.size();
             groupKeeps = false;
