@@ -146,6 +146,7 @@ class RoundTripTest(ProgramTest):
                     sample(version).saveas(self.folder / "in.dxf", fmt=form)
                     self.assertEqual(self.save_again().stderr, "")
                     self.assertEqual(differences(self.folder / "in.dxf", self.folder / "out.dxf"), [])
+                    self.assertEqual(dangling_handles(self.folder / "out.dxf"), [])
 
     def test_a_drawing_saved_again_is_the_same_file(self):
         # An R12 file has no room for the objects that a later version needs, and which are made anew on each opening.
