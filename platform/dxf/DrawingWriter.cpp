@@ -3,6 +3,7 @@
 #include "platform/dxf/Dxf.h"
 #include "platform/dxf/FileEncoding.h"
 #include "platform/dxf/HeaderSection.h"
+#include "platform/dxf/LinkMender.h"
 #include "platform/dxf/RecordWriter.h"
 #include "platform/dxf/SavePreparation.h"
 #include "platform/system/Files.h"
@@ -12,11 +13,19 @@ namespace {
 
 using ByteSink = std::function<void(std::string_view)>;
 
+// Those whose records tell the links more than their handles: the layouts of blocks, the default plot style.
+bool NamesLinks(const AcDbObject& object)
+{
+    return AcDbBlockTableRecord::cast(&object) || RecordTypeOf(object) == L"ACDBDICTIONARYWDFLT";
+}
+
+// Without a sink it only lets the links know what the file will hold: the handles of its records, and the text of those
+// that name links.
 class DrawingWriter {
 public:
-    DrawingWriter(const AcDbDatabase& database, DxfVersion version, ByteSink sink)
-        : m_database(database), m_state(database.state()), m_out(database, version), m_sink(std::move(sink)),
-          m_codePage(CodePageFor(database, version))
+    DrawingWriter(const AcDbDatabase& database, DxfVersion version, LinkMender& links, ByteSink sink)
+        : m_database(database), m_state(database.state()), m_out(database, version), m_links(links),
+          m_sink(std::move(sink)), m_codePage(m_sink ? CodePageFor(database, version) : CString())
     {
         if (version < DxfVersion::R2007)
             m_encoding = FileEncoding::Named(m_codePage);
@@ -24,9 +33,12 @@ public:
 
     void run()
     {
-        section("HEADER", [this] { WriteHeader(m_state, m_codePage, m_out); });
-        if (!isR12())
-            section("CLASSES", [this] { WriteClasses(m_state, m_out); });
+        // Neither holds records.
+        if (m_sink) {
+            section("HEADER", [this] { WriteHeader(m_state, m_codePage, m_out); });
+            if (!isR12())
+                section("CLASSES", [this] { WriteClasses(m_state, m_out); });
+        }
         section("TABLES", [this] { writeTables(); });
         section("BLOCKS", [this] { writeBlocks(); });
         section("ENTITIES", [this] {
@@ -56,17 +68,31 @@ private:
 
     void flush()
     {
-        if (m_encoding && !IsAscii(m_out.written()))
-            m_sink(m_encoding->encode(m_out.written()));
-        else
-            m_sink(m_out.written());
+        if (!m_sink) {
+            m_links.learn(m_out.written());
+        } else {
+            const std::string_view text = m_links.mend(m_out.written());
+            if (m_encoding && !IsAscii(text))
+                m_sink(m_encoding->encode(text));
+            else
+                m_sink(text);
+        }
         m_out.clear();
     }
 
     void write(AcDbHandle handle)
     {
         constexpr std::size_t kPieceSize = 1 << 19;
-        m_out.write(*m_state.objects.find(handle));
+        const AcDbObject& object = *m_state.objects.find(handle);
+        if (!m_sink && !NamesLinks(object)) {
+            m_links.know(handle);
+            if (const ObjectExtras* extras = ObjectAccess::findExtras(object)) {
+                for (const ObjectExtras::Follower& follower : extras->followers)
+                    m_links.know(follower.handle);
+            }
+            return;
+        }
+        m_out.write(object);
         if (m_out.written().size() >= kPieceSize)
             flush();
     }
@@ -121,6 +147,7 @@ private:
     const AcDbDatabase& m_database;
     const DatabaseState& m_state;
     RecordWriter m_out;
+    LinkMender& m_links;
     ByteSink m_sink;
     CString m_codePage;
     std::unique_ptr<FileEncoding> m_encoding;
@@ -129,7 +156,11 @@ private:
 void Write(AcDbDatabase& database, const std::filesystem::path& target, ByteSink sink)
 {
     const WorkingDatabaseGuard working(&database);
-    DrawingWriter(database, PrepareForSave(database, target), std::move(sink)).run();
+    const DxfVersion version = PrepareForSave(database, target);
+    // Pointers may look ahead.
+    LinkMender links;
+    DrawingWriter(database, version, links, nullptr).run();
+    DrawingWriter(database, version, links, std::move(sink)).run();
 }
 
 } // namespace

@@ -20,9 +20,12 @@ void Open(const CString& path)
 {
     const CStringArray files =
         path.IsEmpty() ? acedGetFiles({L"打开图纸", L"DXF 图纸(*.dxf)", L"*.dxf"}) : CStringArray{Unquoted(path)};
-    if (!files.IsEmpty() &&
-        (!CurrentDocument().isModified() || CurrentFrontEnd().confirm(L"当前图纸的修改还没有保存，要放弃吗？")))
-        acDocManagerPtr()->replaceCurrentDocument(files[0]);
+    // A drawing that cannot be opened is no reason to ask.
+    if (!files.IsEmpty())
+        acDocManagerPtr()->replaceCurrentDocument(files[0], [] {
+            return !CurrentDocument().isModified() ||
+                   CurrentFrontEnd().confirm(L"当前图纸的修改还没有保存，要放弃吗？");
+        });
 }
 
 void SaveAs(const CString& path)

@@ -95,10 +95,13 @@ Acad::ErrorStatus AcApDocManager::appContextOpenDocument(const CString& path)
     }
 }
 
-void AcApDocManager::replaceCurrentDocument(const CString& path)
+void AcApDocManager::replaceCurrentDocument(const CString& path, const std::function<bool()>& mayReplace)
 {
+    auto database = ReadDxf(DrawingPath(path));
+    if (mayReplace && !mayReplace())
+        return;
     const AcApDocument* const replaced = m_current;
-    activateDocument(open(path));
+    activateDocument(m_documents.emplace_back(std::make_unique<AcApDocument>(std::move(database))).get());
     std::erase_if(m_documents, [&](const auto& document) {
         const bool staleCopy = document->fileName() == m_current->fileName() && !document->isModified();
         return document.get() != m_current && (document.get() == replaced || staleCopy);

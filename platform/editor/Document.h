@@ -6,6 +6,7 @@
 #include "platform/geometry/Extents.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 class AcDbDatabase;
@@ -81,8 +82,8 @@ public:
     // Opens the drawing beside the others and activates it. A failure is printed.
     Acad::ErrorStatus appContextOpenDocument(const CString& path);
     // Opens the drawing in place of the current one, and of any unchanged copy of that file. Throws Error, and then
-    // nothing has been closed.
-    void replaceCurrentDocument(const CString& path);
+    // nothing has been closed. `mayReplace` is asked only once the drawing has been read, and may keep the current one.
+    void replaceCurrentDocument(const CString& path, const std::function<bool()>& mayReplace = {});
 
     // Locks nest.
     Acad::ErrorStatus lockDocument(AcApDocument* document, const CString& commandName = {});

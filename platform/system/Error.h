@@ -15,3 +15,6 @@ public:
     }
     CString message() const { return CString::FromUtf8(what()); }
 };
+
+// What a number of errno means, in Chinese for the failures that users meet, and else in the system's own words.
+CString SystemErrorText(int number);

@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 
 #include <dlfcn.h>
@@ -18,8 +17,7 @@ namespace {
 
 [[noreturn]] void ThrowFileError(const wchar_t* what, const fs::path& path)
 {
-    const CString reason = CString::FromUtf8(std::strerror(errno));
-    throw Error(Format(L"%s: %s (%s)", ToText(path), what, reason));
+    throw Error(Format(L"%s: %s (%s)", ToText(path), what, SystemErrorText(errno)));
 }
 
 // Saving through a link replaces the file that it names, not the link.

@@ -63,5 +63,5 @@ void MakeFolder(const fs::path& folder)
     std::error_code error;
     fs::create_directories(folder, error);
     if (error)
-        throw Error(Format(L"%s: 无法建立文件夹 (%s)", ToText(folder), CString::FromUtf8(error.message())));
+        throw Error(Format(L"%s: 无法建立文件夹 (%s)", ToText(folder), SystemErrorText(error.value())));
 }

@@ -2,13 +2,14 @@
 
 #include "platform/system/Error.h"
 
+#include <cerrno>
 #include <cstdlib>
 
 TempFolder::TempFolder()
 {
     std::string pattern = std::filesystem::temp_directory_path() / "ormaset-XXXXXX";
     if (!mkdtemp(pattern.data()))
-        throw Error(CString::FromUtf8(pattern) + L": 无法建立临时文件夹");
+        throw Error(Format(L"%s: 无法建立临时文件夹 (%s)", CString::FromUtf8(pattern), SystemErrorText(errno)));
     m_path = pattern;
 }
 

@@ -39,6 +39,25 @@ def records(path):
     return found
 
 
+def handle_of(value):
+    try:
+        return int(value, 16)
+    except ValueError:
+        return None
+
+
+def dangling_handles(path):
+    """Pointers of a text file that name none of its records. Codes 320 to 329 are handles kept as they are."""
+    pointers = set(range(330, 370)) | set(range(390, 400)) | {480, 481, 1005}
+    every = records(path)
+    own = lambda record: 105 if record[0][1] == "DIMSTYLE" else 5
+    # The header has the seed under the code of a handle.
+    known = {handle_of(value) for record in every if record[0][1] != "SECTION"
+             for code, value in record if code == own(record)} | {0}
+    return [f"{record[0][1]} {code} {value}" for record in every for code, value in record
+            if code in pointers and value.strip() and handle_of(value) not in known]
+
+
 def structure_faults(path):
     """What a strict program would refuse in a file whose records are all written by us."""
     every = records(path)

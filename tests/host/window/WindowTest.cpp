@@ -310,3 +310,20 @@ TEST_F(WindowTest, ClosingAsksFirstAndStaysOpenWhenSavingFails)
               [&] { stayedToTheLast = std::filesystem::create_directory(m_folder / "job"); }, close, save, [] {}}));
     EXPECT_TRUE(stayedToTheLast && std::filesystem::exists(m_folder / "job" / "a.dxf"));
 }
+
+TEST_F(WindowTest, OpeningADrawingThatIsNotThereAsksNothingAndKeepsTheDrawing)
+{
+    AddLine({0, 0}, {5, 5});
+    const std::vector<const AcDbEntity*> before = Entities();
+    const std::filesystem::path missing = m_folder / "missing.dxf";
+    std::string message;
+    EXPECT_TRUE(User({[&] { TypeLine("open " + QString::fromStdString(missing.string())); },
+                      [&] {
+                          message = MessageText();
+                          ClickButton("确定");
+                      },
+                      [] {}}));
+    EXPECT_EQ(message, missing.string() + ": 无法读取文件 (没有这个文件或文件夹)");
+    EXPECT_EQ(Entities(), before);
+    EXPECT_TRUE(CurrentDocument().isModified());
+}

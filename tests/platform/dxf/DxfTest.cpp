@@ -169,6 +169,26 @@ TEST_F(DxfTest, WhatAnErasedEntityOwnedGoesWithIt)
         EXPECT_THAT(saved, Not(HasSubstr(gone)));
 }
 
+TEST_F(DxfTest, ASavedFileNamesOnlyObjectsThatItHolds)
+{
+    // B is erased, and C and D were never in the file.
+    const std::string lines = "0|LINE|5|A|1001|OTHER|1005|B|1005|A|1005|C|0|LINE|5|B|";
+    const std::string links = "0|LINE|5|F|102|{ACAD_REACTORS|330|D|330|E|102|}|102|{ACAD_XDICTIONARY|360|C|102|}|";
+    const std::string group = "0|DICTIONARY|5|1|3|G|350|E|0|GROUP|5|E|330|1|340|B|340|A|340|C|";
+    for (const std::string version : {"AC1009", "AC1015"}) {
+        const bool isR12 = version == "AC1009";
+        Open(Drawing("9|$ACADVER|1|" + version + "|", isR12 ? lines : lines + links, isR12 ? "" : group));
+        OpenForWrite(db->idOfHandle(0xB))->erase();
+        const std::string saved = FormatDxf(*db);
+        EXPECT_THAT(saved, HasSubstr(version));
+        EXPECT_THAT(saved, HasSubstr(Lines("1001|OTHER|1005|0|1005|A|1005|0|")));
+        if (isR12)
+            continue;
+        EXPECT_THAT(saved, HasSubstr(Lines("|F|102|{ACAD_REACTORS|330|E|102|}|  0|")));
+        EXPECT_THAT(saved, HasSubstr(Lines("340|0|340|A|340|0|")));
+    }
+}
+
 TEST_F(DxfTest, SettingsAreSavedInAVersionThatHoldsThem)
 {
     Open(Drawing("", ""));

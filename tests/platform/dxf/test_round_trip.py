@@ -11,10 +11,11 @@ import unittest
 import ezdxf
 from ezdxf import recover
 
-from drawings import audit_findings, contents, describe, records, structure_faults
-from program import BUILD, ProgramTest
+from drawings import audit_findings, contents, dangling_handles, describe, records, structure_faults
+from program import BUILD, ROOT, ProgramTest
 
 PROBE = BUILD / "tests" / "DxfProbe"
+HERE = pathlib.Path(__file__).parent
 # Of each kind of file. Raise it, in a build with sanitizers, for a longer search.
 DAMAGED_COPIES = int(os.environ.get("ORMASET_DAMAGED_COPIES", 300))
 VERSIONS = ["R12", "R2000", "R2004", "R2007", "R2010", "R2013", "R2018"]
@@ -116,13 +117,27 @@ class RoundTripTest(ProgramTest):
         subprocess.run([PROBE, mode, "in.dxf", "out.dxf"], cwd=self.folder, check=True)
         return ezdxf.readfile(self.folder / "in.dxf"), ezdxf.readfile(self.folder / "out.dxf")
 
-    def test_every_drawing_of_a_real_library(self):
+    def test_every_drawing_of_a_real_library_and_ours(self):
         drawings = sorted(pathlib.Path("/usr/share/librecad").rglob("*.dxf"))
         self.assertGreater(len(drawings), 1000)
-        copies = [self.folder / f"{number}.dxf" for number in range(len(drawings))]
-        self.run_script([line for drawing, copy in zip(drawings, copies) for line in (f"OPEN {drawing}", f"SAVEAS {copy}")])
+        drawings += sorted(path for folder in ("examples", "resources") for path in (ROOT / folder).rglob("*.dxf"))
+        # These are scraps of files, or raised to another version, and so cannot be compared.
+        scraps = sorted((ROOT / "tests").rglob("*.dxf"))
+        copies = [self.folder / f"{number}.dxf" for number in range(len(drawings + scraps))]
+        self.run_script([line for drawing, copy in zip(drawings + scraps, copies)
+                         for line in (f"OPEN {drawing}", f"SAVEAS {copy}")])
         with concurrent.futures.ProcessPoolExecutor(4) as pool:
             self.assertEqual(sum(pool.map(differences, drawings, copies, chunksize=20), []), [])
+            # Every handle that a saved file names is that of one of its records.
+            self.assertEqual(sum(pool.map(dangling_handles, copies, chunksize=20), []), [])
+
+    def test_layouts_of_an_r12_file_find_their_blocks(self):
+        self.run_script(["SAVEAS out.dxf"], HERE / "r12-with-layouts.dxf")
+        saved = ezdxf.readfile(self.folder / "out.dxf")
+        self.assertEqual({layout.name: layout.block_record.dxf.name for layout in saved.layouts},
+                         {"Model": "*Model_Space", "Layout1": "*Paper_Space"})
+        self.assertFalse(audit_findings(saved))
+        self.assertEqual(dangling_handles(self.folder / "out.dxf"), [])
 
     def test_every_version_as_text_and_binary(self):
         for version in VERSIONS:
@@ -131,6 +146,7 @@ class RoundTripTest(ProgramTest):
                     sample(version).saveas(self.folder / "in.dxf", fmt=form)
                     self.assertEqual(self.save_again().stderr, "")
                     self.assertEqual(differences(self.folder / "in.dxf", self.folder / "out.dxf"), [])
+                    self.assertEqual(dangling_handles(self.folder / "out.dxf"), [])
 
     def test_a_drawing_saved_again_is_the_same_file(self):
         # An R12 file has no room for the objects that a later version needs, and which are made anew on each opening.

@@ -1,9 +1,12 @@
 #include "platform/system/Files.h"
 
 #include "platform/system/Error.h"
+#include "platform/system/Folders.h"
 #include "platform/system/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace fs = std::filesystem;
 
@@ -37,6 +40,41 @@ TEST(Files, FailuresThrow)
     EXPECT_THROW(ReadFile(folder.path()), Error);
     EXPECT_THROW(WriteFile(folder / "missing" / "file", "x"), Error);
     EXPECT_THROW(WriteFile(folder.path(), "x"), Error);
+}
+
+CString MessageOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const Error& error) {
+        return error.message();
+    }
+    return L"no error";
+}
+
+TEST(Files, FailuresGiveTheCommonReasonsInChinese)
+{
+    const TempFolder folder;
+    WriteFile(folder / "plain", "x");
+    fs::create_symlink("loop", folder / "loop");
+    const auto read = [](const fs::path& path) { return [path] { ReadFile(path); }; };
+    const struct {
+        std::function<void()> action;
+        fs::path path;
+        CString reason;
+    } cases[] = {
+        {read(folder / "missing"), folder / "missing", L"无法读取文件 (没有这个文件或文件夹)"},
+        {read(folder.path()), folder.path(), L"无法读取文件 (这是文件夹，不是文件)"},
+        {read(folder / "plain" / "in"), folder / "plain" / "in", L"无法读取文件 (路径中有一项不是文件夹)"},
+        {[&] { WriteFile(folder / "no" / "file", "x"); }, folder / "no" / "file",
+         L"无法写入文件 (没有这个文件或文件夹)"},
+        {[&] { MakeFolder(folder / "plain" / "in"); }, folder / "plain" / "in",
+         L"无法建立文件夹 (路径中有一项不是文件夹)"},
+        // A rare one keeps the system's own words.
+        {read(folder / "loop"), folder / "loop", L"无法读取文件 (Too many levels of symbolic links)"},
+    };
+    for (const auto& [action, path, reason] : cases)
+        EXPECT_EQ(MessageOf(action), ToText(path) + L": " + reason);
 }
 
 // The system takes a name only up to a NUL, which would make "wall\0.dxf" name the file "wall".

@@ -1,0 +1,160 @@
+#include "platform/dxf/LinkMender.h"
+
+#include "platform/dxf/Tags.h"
+
+#include <charconv>
+#include <optional>
+#include <vector>
+
+namespace dxf {
+namespace {
+
+// Soft and hard pointers and owners, plot styles and the like, and handles in XData. Codes 320 to 329 are handles that
+// are meant to be kept as they are.
+bool IsPointer(int code)
+{
+    return (code >= 330 && code <= 369) || (code >= 390 && code <= 399) || code == 480 || code == 481 || code == 1005;
+}
+
+std::optional<AcDbHandle> ParsedHandle(std::string_view value)
+{
+    value = Trimmed(value);
+    AcDbHandle handle = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), handle, 16);
+    return !value.empty() && error == std::errc() && end == value.data() + value.size() ? std::optional(handle)
+                                                                                        : std::nullopt;
+}
+
+bool IsNull(std::string_view value)
+{
+    return Trimmed(value).empty() || ParsedHandle(value) == AcDbHandle(0);
+}
+
+// Where the tags of a record stand.
+struct Place {
+    std::string_view type;
+    std::string_view subclass;
+    AcDbHandle own = 0;
+
+    // Gives whether the tag is the record's own handle. The header has the seed under that code.
+    bool take(int code, std::string_view value)
+    {
+        if (code == 0) {
+            *this = {.type = Trimmed(value)};
+        } else if (code == 100) {
+            subclass = Trimmed(value);
+        } else if ((code == 5 || code == 105) && (code == 105) == (type == "DIMSTYLE") && type != "SECTION") {
+            own = ParsedHandle(value).value_or(0);
+            return true;
+        }
+        return false;
+    }
+};
+
+// Calls `visit(code, value, begin, end)` for each tag of well-formed text, which is all that the writer gives. Lines
+// are so short that a plain loop beats a library search, and only a few codes matter here.
+void ForEachTag(std::string_view text, auto visit)
+{
+    const char* next = text.data();
+    const char* const end = text.data() + text.size();
+    while (next < end) {
+        const char* const begin = next;
+        int code = 0;
+        for (; next < end && *next != '\n'; ++next) {
+            if (*next >= '0' && *next <= '9')
+                code = code * 10 + (*next - '0');
+        }
+        if (next == end)
+            return;
+        const char* const value = ++next;
+        while (next < end && *next != '\n')
+            ++next;
+        const std::string_view line(value, static_cast<std::size_t>(next - value));
+        next += next < end;
+        visit(code, line, begin, next);
+    }
+}
+
+struct Edit {
+    const char* begin;
+    const char* end;
+    std::string replacement;
+};
+
+} // namespace
+
+void LinkMender::learn(std::string_view records)
+{
+    Place place;
+    ForEachTag(records, [&](int code, std::string_view value, const char*, const char*) {
+        if (place.take(code, value)) {
+            m_known.insert(place.own);
+        } else if (code == 340) {
+            const AcDbHandle target = ParsedHandle(value).value_or(0);
+            if (place.type == "BLOCK_RECORD")
+                m_blockOfLayout.emplace(target, place.own);
+            else if (place.type == "ACDBDICTIONARYWDFLT" && !m_defaultPlotStyle)
+                m_defaultPlotStyle = target;
+        }
+    });
+}
+
+bool LinkMender::isKnown(std::string_view value) const
+{
+    const auto handle = ParsedHandle(value);
+    return handle && m_known.contains(*handle);
+}
+
+std::string_view LinkMender::mend(std::string_view records)
+{
+    std::vector<Edit> edits;
+    Place place;
+    // The application group that the tags are in: where it begins, its first edit, and whether it keeps anything.
+    const char* group = nullptr;
+    std::size_t groupEdits = 0;
+    bool groupKeeps = false;
+
+    ForEachTag(records, [&](int code, std::string_view value, const char* begin, const char* end) {
+        place.take(code, value);
+        if (code == 0) {
+            group = nullptr;
+        } else if (code == 102 && Trimmed(value).starts_with('{')) {
+            group = begin;
+            groupEdits = edits.size();
+            groupKeeps = false;
+        } else if (code == 102 && group) {
+            if (!groupKeeps && edits.size() > groupEdits) {
+                edits.resize(groupEdits);
+                edits.push_back({group, end, {}});
+            }
+            group = nullptr;
+        } else if (!IsPointer(code) || IsNull(value) || isKnown(value)) {
+            groupKeeps = true;
+        } else if (group) {
+            edits.push_back({begin, end, {}});
+        } else {
+            AcDbHandle target = 0;
+            if (place.type == "LAYOUT" && place.subclass == "AcDbLayout" && code == 330) {
+                const auto block = m_blockOfLayout.find(place.own);
+                target = block == m_blockOfLayout.end() ? 0 : block->second;
+            } else if (place.type == "LAYER" && code == 390 && m_known.contains(m_defaultPlotStyle)) {
+                target = m_defaultPlotStyle;
+            }
+            edits.push_back({value.data(), value.data() + value.size(), HandleToText(target).Utf8()});
+        }
+    });
+    if (edits.empty())
+        return records;
+
+    m_mended.clear();
+    const char* copied = records.data();
+    for (const Edit& edit : edits) {
+        m_mended.append(copied, edit.begin);
+        m_mended += edit.replacement;
+        copied = edit.end;
+    }
+    m_mended.append(copied, records.data() + records.size());
+    return m_mended;
+}
+
+} // namespace dxf
