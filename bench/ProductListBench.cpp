@@ -1,5 +1,6 @@
 // From labels to the rows of a bill: collect, sort and merge. 100,000 labels should take about 1.5 s, and at most 13
 // times as long as 10,000.
+#include "base/PartitionSort.h"
 #include "bench/Sizes.h"
 #include "model/ProductPropertyPtrList.h"
 #include "tests/model/Records.h"
@@ -51,8 +52,26 @@ void SortTies(benchmark::State& state)
     }
 }
 
+// Only the sort, of products that all differ, in the order in which the labels of a drawing numbered in sequence are
+// collected.
+void SortCollected(benchmark::State& state)
+{
+    std::vector<std::unique_ptr<CProductProperty>> products;
+    for (int i = 0; i < state.range(0); ++i)
+        products.push_back(std::make_unique<CProductProperty>(Record(Format(L"A%d", i + 1))));
+    PartitionSortEqual(products, 0, static_cast<int>(products.size()) - 1);
+    for (auto _ : state) {
+        CProductPropertyPtrList list;
+        for (const auto& product : products)
+            list.append(new CProductProperty(*product));
+        list.Sort({L"箱号", L"使用部位", L"产品", L"编号"}, -1, -1);
+        benchmark::DoNotOptimize(list.at(0));
+    }
+}
+
 } // namespace
 
 BENCHMARK_CAPTURE(CollectSortMerge, equal, 1)->Apply(OneRunOfEachSize);
 BENCHMARK_CAPTURE(CollectSortMerge, different, 100'000)->Apply(OneRunOfEachSize);
 BENCHMARK(SortTies)->Apply(OneRunOfEachSize);
+BENCHMARK(SortCollected)->Apply(OneRunOfEachSize);

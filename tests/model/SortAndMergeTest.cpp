@@ -162,6 +162,7 @@ TEST(ProductOrder, LongListsWithTiesComeOutAsFromTheQuicksort)
         {"floors with and without ranks", floors, {L"使用部位", L"编号"}, 250},
         {"thicknesses within the tolerance", thicknesses, {L"厚度", L"编号"}, 3000},
         {"codes written two ways", twoSpellings, {L"编号"}, 250},
+        {"copies of each code", none, {L"箱号", L"使用部位", L"产品", L"编号"}, 250},
         {"no ties", none, {L"箱号", L"使用部位", L"产品", L"编号"}, 3000},
     };
     for (const auto& c : cases) {
