@@ -142,7 +142,13 @@ Verdict ByMouldingWidth(const Product& a, const Product& b)
 
 // What a key reads of a product. Products that read alike are alike to the key, whatever else they hold. A reading
 // lasts no longer than the products that it was read from.
-using Reading = std::vector<std::variant<std::wstring_view, int, double, AcDbObjectId>>;
+struct Reading {
+    using Value = std::variant<std::wstring_view, int, double, AcDbObjectId>;
+
+    std::vector<Value> values;
+
+    friend bool operator==(const Reading&, const Reading&) = default;
+};
 
 } // namespace
 
@@ -150,9 +156,9 @@ template <>
 struct std::hash<Reading> {
     std::size_t operator()(const Reading& reading) const
     {
-        std::size_t hash = reading.size();
-        for (const auto& value : reading)
-            hash = hash * 31 + std::hash<Reading::value_type>()(value);
+        std::size_t hash = reading.values.size();
+        for (const auto& value : reading.values)
+            hash = hash * 31 + std::hash<Reading::Value>()(value);
         return hash;
     }
 };
@@ -162,13 +168,13 @@ namespace {
 template <class... Values>
 void Read(Reading& reading, const Values&... values)
 {
-    const auto value = [](const auto& member) -> Reading::value_type {
+    const auto value = [](const auto& member) -> Reading::Value {
         if constexpr (std::is_same_v<std::decay_t<decltype(member)>, CString>)
             return member.View();
         else
             return member;
     };
-    (reading.push_back(value(values)), ...);
+    (reading.values.push_back(value(values)), ...);
 }
 
 // How to find out that a key orders a list consistently.
@@ -224,7 +230,7 @@ public:
 
     void Add(const Product& product)
     {
-        m_reading.clear();
+        m_reading.values.clear();
         m_read(product, m_reading);
         if (m_isFull || (!m_examples.empty() && m_reading == m_previous))
             return;
