@@ -456,11 +456,13 @@ public:
 
 private:
     template <class Pointers>
+    // In the order in which they lie in memory, which a long list of large records is read fastest in.
     static Products Range(const Pointers& products, int from, int to)
     {
         Products range;
         for (int place = from; place <= to; ++place)
             range.push_back(&*products[place]);
+        std::ranges::sort(range, std::less<>());
         return range;
     }
 
