@@ -87,3 +87,47 @@ void PartitionSortByRank(std::vector<int>& order, const std::vector<int>& ranks)
         pending.push_back({first, pivot - 1});
     }
 }
+
+void PartitionSortByClass(std::vector<int>& order, const std::vector<int>& classes, int classCount,
+                          const std::function<bool(int, int)>& classBefore)
+{
+    using Range = std::pair<int, int>;
+    // Where no item is before one of the class. A later range within it holds some of the same items, so none there.
+    std::vector<Range> settled(classCount, {1, 0});
+    // Each pass over a range asks once for each class that it meets.
+    std::vector<int> askedIn(classCount, -1);
+    std::vector<char> isBefore(classCount);
+    int pass = 0;
+
+    std::vector<Range> pending{{0, static_cast<int>(order.size()) - 1}};
+    while (!pending.empty()) {
+        auto [first, last] = pending.back();
+        pending.pop_back();
+        while (first < last) {
+            std::swap(order[first], order[first + (last - first) / 2]);
+            const int pivot = classes[order[first]];
+            if (settled[pivot].first <= first && last <= settled[pivot].second) {
+                ++first;
+                continue;
+            }
+            ++pass;
+            const auto beforePivot = [&](int item) {
+                const int kind = classes[item];
+                if (askedIn[kind] != pass) {
+                    askedIn[kind] = pass;
+                    isBefore[kind] = classBefore(kind, pivot);
+                }
+                return isBefore[kind] != 0;
+            };
+            int end = first;
+            for (int place = first + 1; place <= last; ++place)
+                if (beforePivot(order[place]))
+                    std::swap(order[++end], order[place]);
+            std::swap(order[first], order[end]);
+            if (end == first)
+                settled[pivot] = {first + 1, last};
+            pending.push_back({end + 1, last});
+            last = end - 1;
+        }
+    }
+}

@@ -3,7 +3,9 @@
 #include "cadutil/CADUtil.h"
 #include "platform/database/Region.h"
 
+#include <array>
 #include <bit>
+#include <cstdint>
 
 namespace {
 
@@ -112,9 +114,10 @@ Comparison ForRegions(int order)
     return {order, 1, false};
 }
 
-// PartitionSort, until it proves to have met one of the inputs on which it is quadratic.
-template <class Items, class Before>
-void SortWithinBudget(Items& items, const Before& before)
+// PartitionSort, until it proves to have met one of the inputs on which it is quadratic. The comparisons with their
+// tolerances contradict themselves, so it then goes on with only one outline of each place.
+template <class Items, class Before, class SameAs>
+void SortWithinBudget(Items& items, const Before& before, const SameAs& sameAs)
 {
     struct Exhausted {};
     constexpr std::size_t kComparisonsPerLevel = 4, kAlwaysAllowed = 1'000'000;
@@ -124,7 +127,7 @@ void SortWithinBudget(Items& items, const Before& before)
         PartitionSort(trial, [&](const auto& a, const auto& b) { return budget-- ? before(a, b) : throw Exhausted(); });
         items = std::move(trial);
     } catch (const Exhausted&) {
-        RankedSort(items, 0, static_cast<int>(items.size()) - 1, before);
+        ClassedSort(items, 0, static_cast<int>(items.size()) - 1, before, sameAs);
     }
 }
 
@@ -134,7 +137,14 @@ void SortByPlace(AcArray<T>& things, int first, int last, const Comparison& comp
     std::vector<std::pair<Place, T>> placed;
     for (int i = first; i <= last; ++i)
         placed.emplace_back(placeOf(things[i]), things[i]);
-    SortWithinBudget(placed, [&](const auto& a, const auto& b) { return compare(a.first, b.first) == -1; });
+    SortWithinBudget(
+        placed, [&](const auto& a, const auto& b) { return compare(a.first, b.first) == -1; },
+        [](const auto& item) {
+            const Place& place = item.first;
+            // By their bits, which tell every two places apart that could compare differently.
+            return std::array{std::bit_cast<std::uint64_t>(place.x.low), std::bit_cast<std::uint64_t>(place.x.high),
+                              std::bit_cast<std::uint64_t>(place.y.low), std::bit_cast<std::uint64_t>(place.y.high)};
+        });
     for (const auto& [place, thing] : placed)
         things[first++] = thing;
 }

@@ -18,6 +18,7 @@
 #include "platform/editor/SystemVariables.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace {
 
@@ -131,12 +132,14 @@ void CQuillmarkCommand::DeleteSkipProductRegion(RegionList& regions)
     const AcDbExtents reach = ExtentsOfAll(regions).value_or(AcDbExtents()).padded(kCodeTextReach);
     AcDbObjectIdArray texts;
     SelectProductCodeTexts(texts, 1);
-    for (const AcDbObjectId id : texts) {
-        const auto* text = Peek<AcDbText>(id);
-        if (const auto* numbered =
-                text && reach.contains(text->position()) ? Peek<AcDbRegion>(CheckObjectId(id)) : nullptr)
-            std::erase_if(regions, [&](const auto& region) { return CCADUtil::IsOverlapReg(region.get(), numbered); });
-    }
+    // A face whose code is a plain text has been numbered already, by hand or by another program.
+    std::vector<const AcDbRegion*> numbered;
+    for (const AcDbObjectId id : texts | std::views::reverse)
+        if (const auto* text = Peek<AcDbText>(id); text && reach.contains(text->position()))
+            if (const AcDbRegion* face = CheckObjectId(id, regions))
+                numbered.push_back(face);
+    std::erase_if(regions,
+                  [&](const auto& region) { return std::ranges::find(numbered, region.get()) != numbered.end(); });
 }
 
 void CQuillmarkCommand::DeleteMinSizeRegions(RegionList& regions)

@@ -1,6 +1,7 @@
 #include "model/CodeTexts.h"
 
 #include "base/LayerNames.h"
+#include "cadutil/CADUtil.h"
 #include "platform/database/Open.h"
 #include "platform/database/Text.h"
 #include "platform/editor/Output.h"
@@ -30,7 +31,15 @@ void RemarkOnProducts(const AcDbObjectIdArray& codeIds, const CString& remark)
                    codeIds.length() > kMostNamed ? L" ..." : L"");
 }
 
-AcDbObjectId CheckObjectId(AcDbObjectId)
+const AcDbRegion* CheckObjectId(AcDbObjectId textId, const RegionList& faces)
 {
-    return {};
+    const auto* text = Peek<AcDbText>(textId);
+    const auto letters = text ? text->getGeomExtents() : std::nullopt;
+    if (!letters)
+        return nullptr;
+    const AcDbRegion* smallest = nullptr;
+    for (const auto& face : faces)
+        if (CCADUtil::PointInBrep(face.get(), letters->center()) && (!smallest || face->area() < smallest->area()))
+            smallest = face.get();
+    return smallest;
 }

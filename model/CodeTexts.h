@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/database/ObjectId.h"
+#include "platform/database/Region.h"
 
 // A filter pattern for the layer of the codes, and for that of the bonded pieces too when asked.
 CString CodeLayers(int withSubCodes);
@@ -13,5 +14,6 @@ void SelectProductCodeTexts(AcDbObjectIdArray& textIds, int withSubCodes);
 // of these labels or texts. Nothing for an empty array.
 void RemarkOnProducts(const AcDbObjectIdArray& codeIds, const CString& remark);
 
-// The region that a code text numbers, as far as numbering is concerned: none, so this is always the null id.
-AcDbObjectId CheckObjectId(AcDbObjectId textId);
+// The face that a plain code text numbers, out of `faces`: the smallest one that holds the middle of its letters. Null
+// for a text that stands in none of them.
+const AcDbRegion* CheckObjectId(AcDbObjectId textId, const RegionList& faces);

@@ -11,6 +11,9 @@
 #include "platform/database/Text.h"
 #include "tests/cadutil/CurveFixture.h"
 
+#include <functional>
+#include <random>
+
 using testing::ElementsAre;
 
 namespace {
@@ -148,6 +151,42 @@ TEST_F(OutlinePreparation, ThousandsOfOutlinesInOnePlaceKeepTheOrderOfTheQuickso
     CCADUtil::QuickSort(ids, 0, ids.length() - 1, 0);
     PartitionSortEqual(expected, 0, expected.length() - 1);
     EXPECT_TRUE(ids == expected);
+}
+
+// Outlines whose edges are within the tolerances of some others but not of all, so that the comparison contradicts
+// itself, and so many that the quicksort takes quadratic time on them.
+TEST_F(OutlinePreparation, ThousandsOfNearlyEqualOutlinesKeepTheOrderOfTheQuicksort)
+{
+    std::mt19937 random(5); // NOLINT(bugprone-random-generator-seed): the same cases on every run
+    const auto oneOf = [&](std::initializer_list<double> values) { return values.begin()[random() % values.size()]; };
+    const struct {
+        const char* outlines;
+        std::function<CurveChain()> outline;
+    } cases[] = {
+        {"edges 2 apart",
+         [&] {
+             return Rectangle(oneOf({0, 2, 4}), oneOf({0, 2, 4}), oneOf({600, 602, 604}), oneOf({300, 302, 304}));
+         }},
+        {"rows that merge with some",
+         [&] {
+             const double bottom = oneOf({0, 4, 60}), top = oneOf({300, 308, 316});
+             return Rectangle(oneOf({0, 2}), bottom, oneOf({600, 602}), top - bottom);
+         }},
+    };
+    for (const auto& c : cases) {
+        AcDbObjectIdArray ids;
+        for (int i = 0; i < 5000; ++i)
+            ids.append(Add(Region(c.outline())));
+        for (const int order : {0, 2, 4, 7, 13}) {
+            AcDbObjectIdArray sorted = ids, expected = ids;
+            CCADUtil::QuickSort(sorted, 0, sorted.length() - 1, order);
+            PartitionSort(expected, [&](AcDbObjectId a, AcDbObjectId b) {
+                return CCADUtil::CompareSpaceByPos(a, b, order) == -1;
+            });
+            EXPECT_TRUE(sorted == expected) << c.outlines << ", order " << order;
+        }
+        std::ranges::for_each(ids, CCADUtil::DeleteObject);
+    }
 }
 
 TEST_F(OutlinePreparation, SortsInEveryReadingOrderAlsoOnALockedLayer)

@@ -1,6 +1,7 @@
 #include "cadutil/CADUtil.h"
 #include "cadutil/LayerUtil.h"
 #include "frame/QuillmarkCommand.h"
+#include "model/ProductPropertyPtrList.h"
 #include "model/Quillmark.h"
 #include "platform/database/LinearDimension.h"
 #include "platform/database/Polyline.h"
@@ -150,4 +151,32 @@ TEST_F(Numbering, WithoutSettingsOrFacesNothingIsMade)
     RunScript({"AILabel", "SingleLabel"});
     EXPECT_THAT(Output(), HasSubstr("还没有编号设置"));
     EXPECT_EQ(Entities().size(), 1U);
+}
+
+TEST_F(Numbering, AFaceWhoseCodeIsAPlainTextKeepsThatCodeAlone)
+{
+    for (const double left : {0, 600, 1200})
+        AddRectangle({left, 0}, {left + 600, 300});
+    const auto addText = [&](const CString& text, const AcGePoint3d& start, const CString& layer) {
+        return Add(std::make_unique<AcDbText>(start, text, AcDbObjectId(), 50), layer);
+    };
+    // Starts on a joint but stands in the face on its right. A text on another layer is no code.
+    addText(L"K7", {600, 120, 0}, kLabelLayer);
+    addText(L"B2", {100, 120, 0}, kSubLabelLayer);
+    addText(L"Z9", {1300, 120, 0}, L"0");
+    RunScript({"AILabel", "ALL", "", ""});
+    ASSERT_EQ(Labels().size(), 1U);
+    EXPECT_TRUE(Labels()[0]->alignmentPoint().isEqualTo({1500, 150, 0}, 1e-6));
+
+    CProductPropertyPtrList bill;
+    Run([&] { bill.GetProductData(1, nullptr, 1); }, {"ALL", ""});
+    EXPECT_EQ(bill.length(), 2);
+
+    RunScript({"TransLable", "W -10,-10 1190,310", ""});
+    std::vector<std::pair<CString, double>> codes;
+    for (const Quillmark* label : Labels())
+        codes.emplace_back(label->PartNO, label->alignmentPoint().x);
+    std::ranges::sort(codes);
+    EXPECT_THAT(codes, testing::ElementsAre(std::pair(CString(L"A1#"), 1500.0), std::pair(CString(L"B2"), 300.0),
+                                            std::pair(CString(L"K7"), 900.0)));
 }

@@ -1,3 +1,4 @@
+#include "base/PartitionSort.h"
 #include "model/ExportSet.h"
 #include "model/ProductCode.h"
 #include "model/ProductEquality.h"
@@ -118,6 +119,78 @@ TEST(ProductOrder, SortsARangeAndMovesEqualProducts)
     EXPECT_EQ(CodesOf(list), L"A4 A1 A2 A3");
     list.SortByUsePosition(0, 4);
     EXPECT_EQ(CodesOf(list), L"A1 A2 A4 A3");
+}
+
+// The quicksort, as it stands, on long lists whose keys contradict themselves where products tie.
+TEST(ProductOrder, LongListsWithTiesComeOutAsFromTheQuicksort)
+{
+    using Tie = std::function<void(Product&, std::mt19937&)>;
+    const auto pick = [](std::mt19937& random, const auto& values) { return values[random() % std::size(values)]; };
+    const Tie boxes = [&](Product& p, std::mt19937& random) {
+        static const wchar_t* const texts[] = {L"1", L"01", L"001", L"2"};
+        p.PackageNO = pick(random, texts);
+        p.PickBoxNumber = p.PackageNO == L"2" ? 2 : 1;
+    };
+    const Tie variants = [&](Product& p, std::mt19937& random) {
+        static const wchar_t* const marks[] = {L"", L"1-∮", L"2-∮"};
+        p.CodeVariant = pick(random, marks);
+        p.AuxNumber = static_cast<int>(random() % 3);
+        p.Thickness = random() % 3 ? 20 : 30;
+    };
+    const Tie floors = [&](Product& p, std::mt19937& random) {
+        static const wchar_t* const floors[] = {L"1F", L"1f", L"01F", L"2F", L"10F", L"F1", L""};
+        p.UsePosition = pick(random, floors);
+        p.UsePositionRank = random() % 3 ? -1 : static_cast<int>(random() % 2);
+    };
+    const Tie thicknesses = [&](Product& p, std::mt19937& random) { p.Thickness = 20 + 0.05 * (random() % 4); };
+    const Tie twoSpellings = [&](Product& p, std::mt19937& random) {
+        if (random() % 2)
+            p.PartNO = L"A0" + p.PartNO.Mid(1);
+        p.AuxText2 = random() % 2 ? L"x" : L"";
+        p.AuxNumber = static_cast<int>(random() % 3);
+    };
+    const Tie none = [](Product&, std::mt19937&) {};
+    const struct {
+        const char* ties;
+        Tie tie;
+        CStringArray keys;
+        int codes; // how many different codes the products share
+    } cases[] = {
+        {"box numbers written two ways", boxes, {L"箱号", L"使用部位", L"产品", L"编号"}, 250},
+        {"equal codes told apart by variants", variants, {L"编号", L"厚度"}, 250},
+        {"equal numbers told apart by variants", variants, {L"编号数字", L"厚度"}, 250},
+        {"floors with and without ranks", floors, {L"使用部位", L"编号"}, 250},
+        {"thicknesses within the tolerance", thicknesses, {L"厚度", L"编号"}, 3000},
+        {"codes written two ways", twoSpellings, {L"编号"}, 250},
+        {"copies of each code", none, {L"箱号", L"使用部位", L"产品", L"编号"}, 250},
+        {"no ties", none, {L"箱号", L"使用部位", L"产品", L"编号"}, 3000},
+    };
+    for (const auto& c : cases) {
+        for (const bool collected : {true, false}) {
+            std::mt19937 random(11); // NOLINT(bugprone-random-generator-seed): the same cases on every run
+            std::vector<std::unique_ptr<Product>> products;
+            for (int i = 0; i < 3000; ++i) {
+                const int code = collected ? i * c.codes / 3000 : static_cast<int>(random() % c.codes);
+                c.tie(*products.emplace_back(std::make_unique<Product>(Record(Format(L"A%d", code + 1)))), random);
+            }
+            // Labels numbered in order, as the collection hands them on.
+            if (collected)
+                PartitionSortEqual(products, 0, 2999);
+            CProductPropertyPtrList list;
+            std::vector<const Product*> expected;
+            for (auto& product : products)
+                expected.push_back(&*product), list.append(std::move(product));
+
+            PartitionSort(expected, [&](const Product* a, const Product* b) {
+                return Product::CompareProductBlk(*a, *b, c.keys) == -1;
+            });
+            list.Sort(c.keys, -1, -1);
+            std::vector<const Product*> sorted;
+            for (const auto& product : list)
+                sorted.push_back(&*product);
+            EXPECT_TRUE(sorted == expected) << c.ties << (collected ? ", as collected" : ", shuffled");
+        }
+    }
 }
 
 TEST(ProductOrder, GathersSubProductsByMaterial)
