@@ -7,6 +7,7 @@
 #include "platform/database/Line.h"
 
 #include <algorithm>
+#include <numeric>
 #include <ranges>
 
 namespace {
@@ -54,41 +55,42 @@ AcGePoint3dArray Crossings(const AcDbCurve& a, const AcDbCurve& b)
 }
 
 // Calls treat(a, b) on the curves of the set that are longer than `shortest`, in the order of two nested loops, but
-// only for pairs that come within `reach`. It may move the ends of both.
+// only for pairs where an end of one comes within `reach` of the other, as they are at the time. It may move the ends
+// of both, and so change their lengths: a curve's length counts as it is when its turn comes, as first or second.
 void ForNearPairs(const SelectionSet& selection, double shortest, double reach, const auto& treat)
 {
     std::vector<Opened<AcDbCurve>> opened;
     std::vector<const AcDbCurve*> curves;
-    std::vector<Ends> indexed;
     for (const AcDbObjectId id : selection) {
         if (auto curve = OpenForWrite<AcDbCurve>(id); curve && curve->length() > shortest) {
             curves.push_back(curve.get());
-            indexed.emplace_back(*curve);
             opened.push_back(std::move(curve));
         }
     }
-    // Ends may wander this far before the index needs to hear of it.
-    constexpr double kSlack = kLineProbe + 1;
-    NearbyCurves nearby(curves, reach + 2 * kSlack);
-    const auto hasWandered = [](const Ends& was) {
-        return !was.curve.startPoint().isEqualTo(was.start, kSlack) ||
-               !was.curve.endPoint().isEqualTo(was.finish, kSlack);
-    };
+    // A pair by itself is tried as it is, which is what the tests compare the pruning with.
+    const bool prunes = curves.size() > 2;
+    CurvesNearEnds nearby(prunes ? curves : decltype(curves)(), reach);
+    std::vector<SpatialIndex::Key> all(curves.size());
+    std::iota(all.begin(), all.end(), 0);
+    const auto nearOf = [&](std::size_t i) { return prunes ? nearby.Near(*curves[i]) : all; };
+    const auto endsOf = [&](std::size_t i) { return std::pair(curves[i]->startPoint(), curves[i]->endPoint()); };
     for (std::size_t i = 0; i < curves.size(); ++i) {
-        std::optional<Ends> searched;
-        std::vector<SpatialIndex::Key> near;
-        for (std::size_t j = i;;) {
-            if (!searched || hasWandered(*searched)) {
-                searched.emplace(*opened[i]);
-                near = nearby.Near(*curves[i]);
+        if (curves[i]->length() <= shortest)
+            continue;
+        auto searched = endsOf(i);
+        std::vector<SpatialIndex::Key> near = nearOf(i);
+        for (auto next = std::ranges::upper_bound(near, i); next != near.end();) {
+            const std::size_t j = *next;
+            const auto was = endsOf(j);
+            if (curves[j]->length() > shortest)
+                treat(*opened[i], *opened[j]);
+            if (prunes && endsOf(j) != was)
+                nearby.Move(j, *curves[j]);
+            if (endsOf(i) != searched) {
+                searched = endsOf(i);
+                near = nearOf(i);
             }
-            const auto next = std::ranges::upper_bound(near, j);
-            if (next == near.end())
-                break;
-            j = *next;
-            treat(*opened[i], *opened[j]);
-            if (hasWandered(indexed[j]))
-                nearby.Add(j, *curves[j]);
+            next = std::ranges::upper_bound(near, j);
         }
     }
 }
@@ -196,7 +198,8 @@ int CCADUtil::ClosestEnts(SelectionSet& curves, int drawNotices)
 void CCADUtil::CurveExtend(SelectionSet& curves, double distance)
 {
     ClosestEnts(curves, 0);
-    ForNearPairs(curves, 0, kTouchTolerance, [&](AcDbCurve& a, AcDbCurve& b) {
+    // A crossing within this of an end lies within it of both curves.
+    ForNearPairs(curves, 0, kTouchingEnd + kTouchTolerance, [&](AcDbCurve& a, AcDbCurve& b) {
         const AcGePoint3dArray crossings = Crossings(a, b);
         for (const AcGePoint3d& crossing : crossings | std::views::reverse) {
             PushThrough(a, crossing, distance);
