@@ -23,7 +23,8 @@ struct LooseEnd {
     bool isStart;
     double gap;
     const AcDbCurve* nearest;
-    AcGePoint3d closest; // on the nearest curve
+    AcGePoint3d closest;                  // on the nearest curve
+    std::vector<const AcDbCurve*> corner; // the owner, and the curves that end where it does
 };
 
 bool EndsAt(const AcDbCurve& curve, const AcGePoint3d& point)
@@ -42,16 +43,21 @@ std::vector<LooseEnd> FindLooseEnds(const AcDbObjectIdArray& ids, double widestG
     const NearbyCurves nearby(curves, widestGap);
     const auto looseEnd = [&](const AcDbCurve* owner, bool isStart) -> std::optional<LooseEnd> {
         const AcGePoint3d end = isStart ? owner->startPoint() : owner->endPoint();
-        LooseEnd loose{owner->objectId(), isStart, 2 * widestGap, nullptr, end};
+        LooseEnd loose{owner->objectId(), isStart, 2 * widestGap, nullptr, end, {owner}};
         for (const auto position : nearby.Near(end)) {
             const AcDbCurve* other = curves[position];
             const auto closest = other && other != owner ? other->getClosestPointTo(end) : std::nullopt;
-            if (!closest || closest->distanceTo(end) >= loose.gap)
+            if (!closest) {
                 continue;
-            if (closest->distanceTo(end) > kTouchTolerance)
-                loose = {owner->objectId(), isStart, closest->distanceTo(end), other, *closest};
-            else if (!cornersToo || !EndsAt(*other, end))
+            } else if (closest->distanceTo(end) > kTouchTolerance) {
+                if (closest->distanceTo(end) < loose.gap)
+                    std::tie(loose.gap, loose.nearest, loose.closest) =
+                        std::tuple(closest->distanceTo(end), other, *closest);
+            } else if (cornersToo && EndsAt(*other, end)) {
+                loose.corner.push_back(other);
+            } else {
                 return std::nullopt;
+            }
         }
         return loose.gap <= widestGap ? std::optional(loose) : std::nullopt;
     };
@@ -65,12 +71,14 @@ std::vector<LooseEnd> FindLooseEnds(const AcDbObjectIdArray& ids, double widestG
     return ends;
 }
 
-// Whether the two meet near the end, as one that has been carried through the other does.
-bool MeetsNear(const AcDbCurve& curve, const LooseEnd& end)
+// Whether the nearest curve is met near the end, as by a curve that has been carried through it.
+bool MeetsNear(const AcGePoint3d& point, const LooseEnd& end)
 {
-    const AcGePoint3d point = end.isStart ? curve.startPoint() : curve.endPoint();
-    const auto crossings = curve.intersectWith(*end.nearest).value_or(AcGePoint3dArray());
-    return std::ranges::any_of(crossings, [&](const AcGePoint3d& p) { return p.distanceTo(point) < 2 * kWidestGap; });
+    return std::ranges::any_of(end.corner, [&](const AcDbCurve* curve) {
+        const auto crossings = curve->intersectWith(*end.nearest).value_or(AcGePoint3dArray());
+        return std::ranges::any_of(crossings,
+                                   [&](const AcGePoint3d& p) { return p.distanceTo(point) < 2 * kWidestGap; });
+    });
 }
 
 void Lengthen(AcDbArc& arc, bool atStart)
@@ -96,7 +104,7 @@ AcGePoint3d PointAhead(const AcDbCurve& curve, bool atStart)
 
 void ReachAcrossGaps(AcDbObjectIdArray& workingCopies)
 {
-    for (const auto& [id, isStart, gap, nearest, closest] : FindLooseEnds(workingCopies, kWidestGap, false)) {
+    for (const auto& [id, isStart, gap, nearest, closest, corner] : FindLooseEnds(workingCopies, kWidestGap, false)) {
         const auto curve = OpenForWrite<AcDbCurve>(id);
         if (auto* arc = AcDbArc::cast(curve.get())) {
             Lengthen(*arc, isStart);
@@ -114,7 +122,7 @@ void ReachAcrossGaps(AcDbObjectIdArray& workingCopies)
         const auto* curve = Peek<AcDbCurve>(end.curve);
         const AcGePoint3d from = end.isStart ? curve->startPoint() : curve->endPoint();
         const auto isBridged = [&](const AcGePoint3d& point) { return point.distanceTo(from) <= kTouchTolerance; };
-        if (!MeetsNear(*curve, end) && std::ranges::none_of(bridged, isBridged)) {
+        if (!MeetsNear(from, end) && std::ranges::none_of(bridged, isBridged)) {
             bridged.push_back(from);
             workingCopies.append(CCADUtil::AddToModelSpace(std::make_unique<AcDbLine>(from, end.closest)));
         }
