@@ -62,10 +62,13 @@ TEST_F(GapClosing, GivesWhatTryingAllPairsGives)
     for (const double unit : {1.0, 0.1}) {
         for (unsigned seed = 0; seed < 30; ++seed) {
             CurveChain curves = UntidyLines(seed, 12);
-            // A fence that pushes one end along, 12 at a time.
+            // Fences that push one end along, 12 at a time, as the first of each pair and as the second.
             curves.push_back(Line(-900, 500, -500, 500));
-            for (int post = 0; post < 8; ++post)
+            for (int post = 0; post < 8; ++post) {
                 curves.push_back(Line(-492 + 12 * post, 450, -492 + 12 * post, 550));
+                curves.push_back(Line(-492 + 12 * post, -450, -492 + 12 * post, -550));
+            }
+            curves.push_back(Line(-900, -500, -500, -500));
             // Arcs whose ends lie a hair from the ends of lines on the grid.
             for (int arc = 0; arc < 4; ++arc)
                 curves.push_back(CurvePiece::arc({60.0 * (seed % 5 + arc), 60.0 * arc, 0}, 60 + 0.004 * (arc - 2),
