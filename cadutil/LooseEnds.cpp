@@ -81,6 +81,14 @@ bool MeetsNear(const AcGePoint3d& point, const LooseEnd& end)
     });
 }
 
+// A stroke that lies beside the nearest curve all along doubles it, and is no part of a joint.
+bool LiesAlong(const AcDbCurve& curve, const LooseEnd& end)
+{
+    const AcGePoint3d other = end.isStart ? curve.endPoint() : curve.startPoint();
+    const auto closest = end.nearest->getClosestPointTo(other);
+    return closest && closest->distanceTo(other) <= kWidestSideGap;
+}
+
 void Lengthen(AcDbArc& arc, bool atStart)
 {
     const double step = kReach / arc.radius();
@@ -122,7 +130,7 @@ void ReachAcrossGaps(AcDbObjectIdArray& workingCopies)
         const auto* curve = Peek<AcDbCurve>(end.curve);
         const AcGePoint3d from = end.isStart ? curve->startPoint() : curve->endPoint();
         const auto isBridged = [&](const AcGePoint3d& point) { return point.distanceTo(from) <= kTouchTolerance; };
-        if (!MeetsNear(from, end) && std::ranges::none_of(bridged, isBridged)) {
+        if (!MeetsNear(from, end) && !LiesAlong(*curve, end) && std::ranges::none_of(bridged, isBridged)) {
             bridged.push_back(from);
             workingCopies.append(CCADUtil::AddToModelSpace(std::make_unique<AcDbLine>(from, end.closest)));
         }

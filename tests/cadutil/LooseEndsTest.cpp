@@ -82,3 +82,16 @@ TEST_F(LooseEnds, JointsDrawnAHairOffTheirNeighboursPartStones)
         for (const AcGeMatrix3d& placement : {AcGeMatrix3d(), AcGeMatrix3d::translation(kSurvey)})
             EXPECT_EQ(Stones(test.joints, test.corner, placement), test.stones) << test.name;
 }
+
+TEST_F(LooseEnds, AStrokeBesideAJointCutsNothingOutOfItsStone)
+{
+    const CurveChain curves =
+        Rectangle(0, 0, 2000, 1400) + CurveChain{Line(0, 700, 2000, 700), Line(500, 701, 550, 701)};
+    AcDbObjectIdArray copies = Draw(curves);
+    ReachAcrossGaps(copies);
+    AcDbObjectIdArray stones;
+    CCADUtil::GetAllRegionsId(AcDbRegion::createFromCurves(copies), stones, 1);
+    ASSERT_EQ(stones.length(), 2);
+    for (const AcDbObjectId id : stones)
+        EXPECT_NEAR(Peek<AcDbRegion>(id)->area(), 2000 * 700, 1e-6);
+}
