@@ -78,9 +78,13 @@ TEST_F(LooseEnds, JointsDrawnAHairOffTheirNeighboursPartStones)
          wide,
          {"1161 x 600.2", "1239 x 600", "1689 x 600", "711 x 600"}},
     };
-    for (const auto& test : cases)
+    for (const auto& test : cases) {
         for (const AcGeMatrix3d& placement : {AcGeMatrix3d(), AcGeMatrix3d::translation(kSurvey)})
             EXPECT_EQ(Stones(test.joints, test.corner, placement), test.stones) << test.name;
+        // Turned, the boxes are others.
+        for (const AcGeMatrix3d& placement : Placements())
+            EXPECT_EQ(Stones(test.joints, test.corner, placement).size(), test.stones.size()) << test.name;
+    }
 }
 
 TEST_F(LooseEnds, AStrokeBesideAJointCutsNothingOutOfItsStone)
