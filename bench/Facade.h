@@ -26,12 +26,12 @@ inline AcGePoint3d PanelCenter(int panel)
     return PanelCorner(panel) + AcGeVector3d(kPanelLength, kPanelHeight, 0) / 2;
 }
 
-// Gives the lines.
-inline AcDbObjectIdArray DrawFacade(int panels, FacadeStyle style = FacadeStyle::kJoints)
+// Gives the lines. A drawing in metres has a `unit` of 0.001.
+inline AcDbObjectIdArray DrawFacade(int panels, FacadeStyle style = FacadeStyle::kJoints, double unit = 1)
 {
     ResetEditor();
     const bool isUntidy = style == FacadeStyle::kTurnedWithGaps;
-    const AcGeMatrix3d placement = AcGeMatrix3d::rotation(isUntidy ? 0.6 : 0);
+    const AcGeMatrix3d placement = AcGeMatrix3d::scaling(unit) * AcGeMatrix3d::rotation(isUntidy ? 0.6 : 0);
     const AcGeVector3d along(kPanelLength, 0, 0), up(0, kPanelHeight, 0), gap(0, isUntidy ? 2 : 0, 0);
     const AcDbBlockTableRecord& space = CurrentDatabase().modelSpace();
     const auto draw = [&](const AcGePoint3d& from, const AcGePoint3d& to) {

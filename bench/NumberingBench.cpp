@@ -53,6 +53,16 @@ void AILabel(benchmark::State& state, FacadeStyle style)
     state.counters["labels"] = settings.CodeIndex - 1;
 }
 
+// The same facade in millimetres and in metres, where every joint is shorter than a gap that is closed.
+void AILabelAtScale(benchmark::State& state, double unit)
+{
+    DrawFacade(static_cast<int>(state.range()), FacadeStyle::kJoints, unit);
+    CQuillmarkSet settings;
+    for (auto _ : state)
+        Number(&CQuillmarkCommand::AILabel, "ALL\n\n\n", settings);
+    state.counters["labels"] = settings.CodeIndex - 1;
+}
+
 void TransLable(benchmark::State& state, bool isFramed)
 {
     const int panels = static_cast<int>(state.range());
@@ -85,6 +95,16 @@ void SingleLabelClick(benchmark::State& state)
 BENCHMARK_CAPTURE(AILabel, joints, FacadeStyle::kJoints)->Apply(OneRunOfEachSize);
 BENCHMARK_CAPTURE(AILabel, fourLinesEach, FacadeStyle::kFourLinesEach)->Apply(OneRunOfEachSize);
 BENCHMARK_CAPTURE(AILabel, turnedWithGaps, FacadeStyle::kTurnedWithGaps)->Apply(OneRunOfEachSize);
+BENCHMARK_CAPTURE(AILabelAtScale, millimetres, 1)
+    ->Arg(10'000)
+    ->Arg(40'000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AILabelAtScale, metres, 0.001)
+    ->Arg(10'000)
+    ->Arg(40'000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TransLable, plain, false)->Apply(OneRunOfEachSize);
 BENCHMARK_CAPTURE(TransLable, framed, true)->Apply(OneRunOfEachSize);
 BENCHMARK(SingleLabelClick)->Iterations(100)->Unit(benchmark::kMillisecond);

@@ -7,6 +7,7 @@
 #include "platform/database/Line.h"
 
 #include <algorithm>
+#include <numeric>
 #include <ranges>
 
 namespace {
@@ -54,41 +55,50 @@ AcGePoint3dArray Crossings(const AcDbCurve& a, const AcDbCurve& b)
 }
 
 // Calls treat(a, b) on the curves of the set that are longer than `shortest`, in the order of two nested loops, but
-// only for pairs that come within `reach`. It may move the ends of both.
-void ForNearPairs(const SelectionSet& selection, double shortest, double reach, const auto& treat)
+// only for pairs where an end of one comes within `reach` of the other, as they are at the time. It may move the ends
+// of both, and so change their lengths: a curve's length counts as it is when its turn comes, as first or second. The
+// index hears of a curve again only once an end has moved further than `wander`.
+void ForNearPairs(const SelectionSet& selection, double shortest, double reach, double wander, const auto& treat)
 {
     std::vector<Opened<AcDbCurve>> opened;
     std::vector<const AcDbCurve*> curves;
-    std::vector<Ends> indexed;
     for (const AcDbObjectId id : selection) {
         if (auto curve = OpenForWrite<AcDbCurve>(id); curve && curve->length() > shortest) {
             curves.push_back(curve.get());
-            indexed.emplace_back(*curve);
             opened.push_back(std::move(curve));
         }
     }
-    // Ends may wander this far before the index needs to hear of it.
-    constexpr double kSlack = kLineProbe + 1;
-    NearbyCurves nearby(curves, reach + 2 * kSlack);
-    const auto hasWandered = [](const Ends& was) {
-        return !was.curve.startPoint().isEqualTo(was.start, kSlack) ||
-               !was.curve.endPoint().isEqualTo(was.finish, kSlack);
+    // A pair by itself is tried as it is, which is what the tests compare the pruning with.
+    const bool prunes = curves.size() > 2;
+    CurvesNearEnds nearby(prunes ? curves : decltype(curves)(), reach, wander);
+    std::vector<SpatialIndex::Key> all(curves.size());
+    std::iota(all.begin(), all.end(), 0);
+    using Place = std::pair<AcGePoint3d, AcGePoint3d>;
+    const auto placeOf = [&](std::size_t i) { return Place(curves[i]->startPoint(), curves[i]->endPoint()); };
+    std::vector<Place> indexed(curves.size());
+    std::ranges::generate(indexed, [&, i = std::size_t(0)]() mutable { return placeOf(i++); });
+    const auto hasWandered = [&](std::size_t i, const Place& was) {
+        return !placeOf(i).first.isEqualTo(was.first, wander) || !placeOf(i).second.isEqualTo(was.second, wander);
     };
+
     for (std::size_t i = 0; i < curves.size(); ++i) {
-        std::optional<Ends> searched;
-        std::vector<SpatialIndex::Key> near;
-        for (std::size_t j = i;;) {
-            if (!searched || hasWandered(*searched)) {
-                searched.emplace(*opened[i]);
+        if (curves[i]->length() <= shortest)
+            continue;
+        Place searched = placeOf(i);
+        std::vector<SpatialIndex::Key> near = prunes ? nearby.Near(*curves[i]) : all;
+        for (auto next = std::ranges::upper_bound(near, i); next != near.end();) {
+            const std::size_t j = *next;
+            if (curves[j]->length() > shortest)
+                treat(*opened[i], *opened[j]);
+            if (prunes && hasWandered(j, indexed[j])) {
+                nearby.Move(j, *curves[j]);
+                indexed[j] = placeOf(j);
+            }
+            if (prunes && hasWandered(i, searched)) {
+                searched = placeOf(i);
                 near = nearby.Near(*curves[i]);
             }
-            const auto next = std::ranges::upper_bound(near, j);
-            if (next == near.end())
-                break;
-            j = *next;
-            treat(*opened[i], *opened[j]);
-            if (hasWandered(indexed[j]))
-                nearby.Add(j, *curves[j]);
+            next = std::ranges::upper_bound(near, j);
         }
     }
 }
@@ -186,7 +196,9 @@ void PushThrough(AcDbCurve& curve, const AcGePoint3d& crossing, double distance)
 int CCADUtil::ClosestEnts(SelectionSet& curves, int drawNotices)
 {
     GapCloser closer(drawNotices);
-    ForNearPairs(curves, kShortestCurve, kWidestGap, [&](AcDbCurve& a, AcDbCurve& b) { closer.Treat(a, b); });
+    // As far as one pair moves an end at most: the probe, and a nudge from an arc.
+    ForNearPairs(curves, kShortestCurve, kWidestGap, kLineProbe + kLineNudge,
+                 [&](AcDbCurve& a, AcDbCurve& b) { closer.Treat(a, b); });
     for (const AcDbObjectId bridge : closer.bridges)
         if (!bridge.isNull())
             curves.add(bridge);
@@ -196,7 +208,8 @@ int CCADUtil::ClosestEnts(SelectionSet& curves, int drawNotices)
 void CCADUtil::CurveExtend(SelectionSet& curves, double distance)
 {
     ClosestEnts(curves, 0);
-    ForNearPairs(curves, 0, kTouchTolerance, [&](AcDbCurve& a, AcDbCurve& b) {
+    // A crossing within this of an end lies within it of both curves.
+    ForNearPairs(curves, 0, kTouchingEnd + kTouchTolerance, distance, [&](AcDbCurve& a, AcDbCurve& b) {
         const AcGePoint3dArray crossings = Crossings(a, b);
         for (const AcGePoint3d& crossing : crossings | std::views::reverse) {
             PushThrough(a, crossing, distance);

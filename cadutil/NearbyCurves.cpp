@@ -40,3 +40,62 @@ void NearbyCurves::Add(std::size_t position, const AcDbCurve& curve)
         for (const AcDbExtents& box : CoveringBoxes(piece, m_reach, m_boxSize))
             m_index.insert(position, box);
 }
+
+CurvesNearEnds::CurvesNearEnds(std::span<const AcDbCurve* const> curves, double reach, double wander)
+    : m_reach(reach), m_wander(wander)
+{
+    CurveChain pieces;
+    for (const AcDbCurve* curve : curves)
+        if (curve)
+            std::ranges::move(curve->pieces(), std::back_inserter(pieces));
+    m_boxSize = CoveringSize(pieces);
+    std::vector<SpatialIndex::Entry> boxes, ends;
+    boxes.reserve(curves.size());
+    ends.reserve(2 * curves.size());
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+        if (!curves[i])
+            continue;
+        for (const AcDbExtents& box : CurveBoxes(*curves[i], m_wander))
+            boxes.push_back({i, box});
+        for (const AcDbExtents& box : EndBoxes(*curves[i], m_reach + m_wander))
+            ends.push_back({i, box});
+    }
+    m_curves = SpatialIndex(boxes);
+    m_ends = SpatialIndex(ends);
+}
+
+std::vector<SpatialIndex::Key> CurvesNearEnds::Near(const AcDbCurve& curve) const
+{
+    std::vector<SpatialIndex::Key> found;
+    for (const AcDbExtents& box : EndBoxes(curve, m_reach + m_wander))
+        std::ranges::copy(m_curves.query(box), std::back_inserter(found));
+    for (const AcDbExtents& box : CurveBoxes(curve, m_wander))
+        std::ranges::copy(m_ends.query(box), std::back_inserter(found));
+    std::ranges::sort(found);
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    return found;
+}
+
+void CurvesNearEnds::Move(std::size_t position, const AcDbCurve& curve)
+{
+    m_curves.remove(position);
+    m_ends.remove(position);
+    for (const AcDbExtents& box : CurveBoxes(curve, m_wander))
+        m_curves.insert(position, box);
+    for (const AcDbExtents& box : EndBoxes(curve, m_reach + m_wander))
+        m_ends.insert(position, box);
+}
+
+std::vector<AcDbExtents> CurvesNearEnds::CurveBoxes(const AcDbCurve& curve, double margin) const
+{
+    std::vector<AcDbExtents> boxes;
+    for (const CurvePiece& piece : curve.pieces())
+        std::ranges::copy(CoveringBoxes(piece, margin, m_boxSize), std::back_inserter(boxes));
+    return boxes;
+}
+
+std::array<AcDbExtents, 2> CurvesNearEnds::EndBoxes(const AcDbCurve& curve, double margin) const
+{
+    const AcGePoint3d start = curve.startPoint(), end = curve.endPoint();
+    return {AcDbExtents(start, start).padded(margin), AcDbExtents(end, end).padded(margin)};
+}

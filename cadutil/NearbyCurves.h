@@ -5,6 +5,8 @@
 #include "platform/database/Curve.h"
 #include "platform/geometry/SpatialIndex.h"
 
+#include <array>
+
 class NearbyCurves {
 public:
     // Null entries are never found. Curves up to `reach` away count as near.
@@ -20,4 +22,27 @@ private:
     double m_reach;
     double m_boxSize = 0;
     SpatialIndex m_index;
+};
+
+// For rules that act at the ends of curves: finds the curves that come within `reach` of an end of a curve, and those
+// that have an end within `reach` of it, also after each has moved by up to `wander` since it was made known. The boxes
+// are padded by these alone, whatever the size of the drawing.
+class CurvesNearEnds {
+public:
+    // Null entries are never found.
+    CurvesNearEnds(std::span<const AcDbCurve* const> curves, double reach, double wander);
+
+    // All such and a few more, rising.
+    std::vector<SpatialIndex::Key> Near(const AcDbCurve& curve) const;
+    // Makes a curve that has moved further known as it is now, and no longer as it was.
+    void Move(std::size_t position, const AcDbCurve& curve);
+
+private:
+    std::vector<AcDbExtents> CurveBoxes(const AcDbCurve& curve, double margin) const;
+    std::array<AcDbExtents, 2> EndBoxes(const AcDbCurve& curve, double margin) const;
+
+    double m_reach, m_wander;
+    double m_boxSize = 0;
+    SpatialIndex m_curves; // padded by the wander
+    SpatialIndex m_ends;   // padded by the reach and the wander
 };

@@ -40,26 +40,69 @@ TEST_F(GapClosing, PushesOnlyEndsThatAlmostTouchThrough)
     EXPECT_EQ(Peek<AcDbLine>(selection[1])->startPoint().x, 0);
 }
 
+// Each pair by itself, in the order of two nested loops, with the bridges added after the rest.
+static int ClosestEntsPairByPair(SelectionSet& all)
+{
+    int snapped = 0;
+    const int count = all.length();
+    for (int i = 0; i < count; ++i) {
+        for (int j = i + 1; j < count; ++j) {
+            SelectionSet pair({all[i], all[j]});
+            snapped += CCADUtil::ClosestEnts(pair, 0);
+            if (pair.length() > 2)
+                all.add(pair.ids().back());
+        }
+    }
+    return snapped;
+}
+
 TEST_F(GapClosing, GivesWhatTryingAllPairsGives)
 {
+    // Drawn in metres, every curve is within reach of most others.
+    for (const double unit : {1.0, 0.1}) {
+        for (unsigned seed = 0; seed < 30; ++seed) {
+            CurveChain curves = UntidyLines(seed, 12);
+            // Fences that push one end along, 12 at a time, as the first of each pair and as the second.
+            curves.push_back(Line(-900, 500, -500, 500));
+            for (int post = 0; post < 8; ++post) {
+                curves.push_back(Line(-492 + 12 * post, 450, -492 + 12 * post, 550));
+                curves.push_back(Line(-492 + 12 * post, -450, -492 + 12 * post, -550));
+            }
+            curves.push_back(Line(-900, -500, -500, -500));
+            // Arcs whose ends lie a hair from the ends of lines on the grid.
+            for (int arc = 0; arc < 4; ++arc)
+                curves.push_back(CurvePiece::arc({60.0 * (seed % 5 + arc), 60.0 * arc, 0}, 60 + 0.004 * (arc - 2),
+                                                 kPi / 2 * arc, kPi / 2 * (arc + 1)));
+            std::erase_if(curves, [](const CurvePiece& curve) { return curve.length() < 30; });
+            for (CurvePiece& curve : curves)
+                curve = curve.transformed(AcGeMatrix3d::scaling(unit));
+            SelectionSet pruned(Draw(curves)), all(Draw(curves));
+            EXPECT_EQ(CCADUtil::ClosestEnts(pruned, 0), ClosestEntsPairByPair(all)) << seed;
+            ASSERT_EQ(Describe(pruned.ids()), Describe(all.ids())) << unit << " " << seed;
+        }
+    }
+}
+
+TEST_F(GapClosing, PushesThroughAsTryingAllPairsDoes)
+{
+    // Strokes too short for gaps to be closed, whose ends all but touch others, some twice over.
     for (unsigned seed = 0; seed < 30; ++seed) {
-        CurveChain lines = UntidyLines(seed, 12);
-        // A fence that pushes one end along, 12 at a time.
-        lines.push_back(Line(-900, 500, -500, 500));
-        for (int post = 0; post < 8; ++post)
-            lines.push_back(Line(-492 + 12 * post, 450, -492 + 12 * post, 550));
-        std::erase_if(lines, [](const CurvePiece& line) { return line.length() < 30; });
-        SelectionSet pruned(Draw(lines)), all(Draw(lines));
-        const int snapped = CCADUtil::ClosestEnts(pruned, 0);
-        int expected = 0;
-        for (int i = 0; i < std::ssize(lines); ++i) {
-            for (int j = i + 1; j < std::ssize(lines); ++j) {
+        std::mt19937 random(seed);
+        const auto node = [&] { return double(random() % 5) * 2; };
+        const auto miss = [&] { return random() % 3 ? 0 : std::uniform_real_distribution(-0.002, 0.002)(random); };
+        CurveChain strokes;
+        for (int i = 0; i < 60; ++i) {
+            const double across = node(), from = node() + miss(), to = node() + miss();
+            strokes.push_back(i % 2 ? Line(from, across, to, across) : Line(across, from, across, to));
+        }
+        SelectionSet pruned(Draw(strokes)), all(Draw(strokes));
+        CCADUtil::CurveExtend(pruned, 0.5);
+        for (int i = 0; i < all.length(); ++i) {
+            for (int j = i + 1; j < all.length(); ++j) {
                 SelectionSet pair({all[i], all[j]});
-                expected += CCADUtil::ClosestEnts(pair, 0);
-                all.add(pair.ids().back());
+                CCADUtil::CurveExtend(pair, 0.5);
             }
         }
-        EXPECT_EQ(snapped, expected);
         ASSERT_EQ(Describe(pruned.ids()), Describe(all.ids())) << seed;
     }
 }

@@ -110,6 +110,81 @@ class Facade:
         expect_outline(curve(self.space.add_spline([self.at(4000 + dx, y + dy) for dx, dy in ring])))
 
 
+class HurriedFacade(Facade):
+    """Joints drawn in two strokes a hair apart that overlap a little, or with a short piece that misses its neighbours
+    by a tenth of a millimetre. The panels are known by their boxes: a stroke set a hair off shifts their edges."""
+
+    def stroke(self, start, end):
+        self.space.add_line(self.at(*start), self.at(*end))
+
+    def hurried_joint(self, start, end, step, off=None):
+        """From start to end along x or y, with its fault at `step` along it. Gives how far the stroke after the step is
+        set off across the joint; without `off`, it is always a short piece."""
+        axis = 0 if start[1] == end[1] else 1
+        other = 1 - axis
+
+        def at(along, off_across=0):
+            point = [0, 0]
+            point[axis], point[other] = along, start[other] + off_across
+            return tuple(point)
+
+        low, high = start[axis], end[axis]
+        if off is not None and self.random.random() < 0.5:
+            # Two strokes, the second set off across the joint, overlapping by 1 to 10 mm beside the step.
+            overlap = self.random.uniform(1, 10)
+            before, after = self.random.choice([(overlap, 0), (0, overlap), (overlap / 2, overlap / 2)])
+            self.stroke(at(low), at(step + before))
+            self.stroke(at(step - after, off), at(high, off))
+            return off
+        # A piece of 5 to 10 mm, whose ends miss the strokes on either side by 0.1 mm.
+        piece = self.random.uniform(5, 10)
+        self.stroke(at(low), at(step))
+        self.stroke(at(step + 0.1), at(step + 0.1 + piece))
+        self.stroke(at(step + 0.2 + piece), at(high))
+        return 0
+
+    def hurried_wall(self, columns, rows):
+        """A wall in running bond. A bed joint may step beside a head joint, where one stroke overshoots it."""
+        width, height = columns * 900, rows * 600
+        heads = [[0, *range(450 if row % 2 else 900, width, 900), width] for row in range(rows)]
+        steps = []
+        for row in range(rows + 1):
+            near = sorted({*heads[min(row, rows - 1)][1:-1], *heads[max(row - 1, 0)][1:-1]})
+            step = self.random.choice([self.random.choice(near), self.random.uniform(20, 430) + near[0]])
+            off = self.random.choice([-1, 1]) * self.random.uniform(0.05, 2)
+            steps.append((step, self.hurried_joint((0, row * 600), (width, row * 600), step, off)))
+        for x in 0, width:
+            self.stroke((x, 0), (x, height))
+        for row, xs in enumerate(heads):
+            for x in xs[1:-1]:
+                self.hurried_joint((x, row * 600), (x, row * 600 + 600), row * 600 + 300)
+            (bottom_step, bottom_off), (top_step, top_off) = steps[row], steps[row + 1]
+            for left, right in zip(xs, xs[1:]):
+                # Each edge lies where its stroke lies along the panel.
+                bottom = min([0] * (left < bottom_step) + [bottom_off] * (right > bottom_step))
+                top = max([0] * (left < top_step) + [top_off] * (right > top_step))
+                self.panels.append((*self.at((left + right) / 2, row * 600 + 300), right - left, 600 + top - bottom,
+                                    None))
+
+    def hurried_arch(self, x, y):
+        """A half disc of radius 400 in a panel of 1200 x 600, its joint drawn in two arcs or with a short piece."""
+        radius, centre = 400, self.at(x + 600, y)
+        for start, end in ((0, 0), (1200, 0)), ((1200, 0), (1200, 600)), ((1200, 600), (0, 600)), ((0, 600), (0, 0)):
+            self.stroke((x + start[0], y + start[1]), (x + end[0], y + end[1]))
+        off = self.random.choice([-1, 1]) * self.random.uniform(0.05, 2)
+        if self.random.random() < 0.5:
+            overlap = math.degrees(self.random.uniform(1, 10) / radius)
+            self.space.add_arc(centre, radius, 0, 45 + overlap)
+            self.space.add_arc(centre, radius + off, 45, 180)
+        else:
+            off, miss, piece = 0, math.degrees(0.1 / radius), math.degrees(self.random.uniform(5, 10) / radius)
+            self.space.add_arc(centre, radius, 0, 45)
+            self.space.add_arc(centre, radius, 45 + miss, 45 + miss + piece)
+            self.space.add_arc(centre, radius, 45 + 2 * miss + piece, 180)
+        self.panels.append((*self.at(x + 600 - off / 2, y + (radius + off) / 2), 2 * radius + off, radius + off, None))
+        self.panels.append((*self.at(x + 600, y + 300), 1200, 600, None))
+
+
 class UntidyFacades(ProgramTest):
     def number(self, facade, order):
         """The labels as (x, y, their numbers), in the order of their codes. Checks that nothing else has changed."""
@@ -153,6 +228,19 @@ class UntidyFacades(ProgramTest):
                 labels = self.number(facade, order)
                 for panel in facade.panels:
                     self.check(min(labels, key=lambda label: math.dist(label[:2], panel[:2])), panel)
+
+    def test_hurried_joints_keep_every_panel_at_its_size(self):
+        for seed in range(4):
+            with self.subTest(seed=seed):
+                facade = HurriedFacade(SURVEY if seed % 2 else (0, 0), seed=300 + seed)
+                facade.hurried_wall(14, 14)
+                for arch in range(4):
+                    facade.hurried_arch(1500 * arch, -1000)
+                labels = self.number(facade, 0)
+                for panel in facade.panels:
+                    # The centres are those of the boxes; the boxes are exact.
+                    label = min(labels, key=lambda label: math.dist(label[:2], panel[:2]))
+                    self.assertLess(math.dist(label[2][1:3], panel[2:4]), 0.0015, panel)
 
     def test_panels_edged_by_fit_point_splines(self):
         for origin in (0, 0), SURVEY:
