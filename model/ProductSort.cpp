@@ -476,12 +476,16 @@ private:
     Reading Read(const Product& product) const
     {
         Reading reading;
+        reading.values.reserve(m_readingSize);
         for (const SortKey& key : m_keys)
             key.read(product, reading);
+        m_readingSize = reading.values.size();
         return reading;
     }
 
     std::vector<SortKey> m_keys;
+    // Of the last reading: the next one is as long, and is not grown value by value.
+    mutable std::size_t m_readingSize = 0;
 };
 
 } // namespace
