@@ -75,8 +75,9 @@ void ForNearPairs(const SelectionSet& selection, double shortest, double reach, 
     std::iota(all.begin(), all.end(), 0);
     using Place = std::pair<AcGePoint3d, AcGePoint3d>;
     const auto placeOf = [&](std::size_t i) { return Place(curves[i]->startPoint(), curves[i]->endPoint()); };
-    std::vector<Place> indexed(curves.size());
-    std::ranges::generate(indexed, [&, i = std::size_t(0)]() mutable { return placeOf(i++); });
+    std::vector<Place> indexed;
+    for (std::size_t i = 0; i < curves.size(); ++i)
+        indexed.push_back(placeOf(i));
     const auto hasWandered = [&](std::size_t i, const Place& was) {
         return !placeOf(i).first.isEqualTo(was.first, wander) || !placeOf(i).second.isEqualTo(was.second, wander);
     };

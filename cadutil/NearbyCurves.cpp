@@ -4,6 +4,26 @@
 
 #include <algorithm>
 
+namespace {
+
+// Boxes that cover the curve, each grown by the margin.
+std::vector<AcDbExtents> BoxesAlong(const AcDbCurve& curve, double margin, double boxSize)
+{
+    std::vector<AcDbExtents> boxes;
+    for (const CurvePiece& piece : curve.pieces())
+        std::ranges::copy(CoveringBoxes(piece, margin, boxSize), std::back_inserter(boxes));
+    return boxes;
+}
+
+std::vector<SpatialIndex::Key> Rising(std::vector<SpatialIndex::Key> keys)
+{
+    std::ranges::sort(keys);
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    return keys;
+}
+
+} // namespace
+
 NearbyCurves::NearbyCurves(std::span<const AcDbCurve* const> curves, double reach) : m_reach(reach)
 {
     CurveChain pieces;
@@ -26,19 +46,15 @@ NearbyCurves::NearbyCurves(std::span<const AcDbCurve* const> curves, double reac
 std::vector<SpatialIndex::Key> NearbyCurves::Near(const AcDbCurve& curve) const
 {
     std::vector<SpatialIndex::Key> found;
-    for (const CurvePiece& piece : curve.pieces())
-        for (const AcDbExtents& box : CoveringBoxes(piece, 0, m_boxSize))
-            std::ranges::copy(m_index.query(box), std::back_inserter(found));
-    std::ranges::sort(found);
-    found.erase(std::unique(found.begin(), found.end()), found.end());
-    return found;
+    for (const AcDbExtents& box : BoxesAlong(curve, 0, m_boxSize))
+        std::ranges::copy(m_index.query(box), std::back_inserter(found));
+    return Rising(std::move(found));
 }
 
 void NearbyCurves::Add(std::size_t position, const AcDbCurve& curve)
 {
-    for (const CurvePiece& piece : curve.pieces())
-        for (const AcDbExtents& box : CoveringBoxes(piece, m_reach, m_boxSize))
-            m_index.insert(position, box);
+    for (const AcDbExtents& box : BoxesAlong(curve, m_reach, m_boxSize))
+        m_index.insert(position, box);
 }
 
 CurvesNearEnds::CurvesNearEnds(std::span<const AcDbCurve* const> curves, double reach, double wander)
@@ -55,7 +71,7 @@ CurvesNearEnds::CurvesNearEnds(std::span<const AcDbCurve* const> curves, double 
     for (std::size_t i = 0; i < curves.size(); ++i) {
         if (!curves[i])
             continue;
-        for (const AcDbExtents& box : CurveBoxes(*curves[i], m_wander))
+        for (const AcDbExtents& box : BoxesAlong(*curves[i], m_wander, m_boxSize))
             boxes.push_back({i, box});
         for (const AcDbExtents& box : EndBoxes(*curves[i], m_reach + m_wander))
             ends.push_back({i, box});
@@ -69,29 +85,19 @@ std::vector<SpatialIndex::Key> CurvesNearEnds::Near(const AcDbCurve& curve) cons
     std::vector<SpatialIndex::Key> found;
     for (const AcDbExtents& box : EndBoxes(curve, m_reach + m_wander))
         std::ranges::copy(m_curves.query(box), std::back_inserter(found));
-    for (const AcDbExtents& box : CurveBoxes(curve, m_wander))
+    for (const AcDbExtents& box : BoxesAlong(curve, m_wander, m_boxSize))
         std::ranges::copy(m_ends.query(box), std::back_inserter(found));
-    std::ranges::sort(found);
-    found.erase(std::unique(found.begin(), found.end()), found.end());
-    return found;
+    return Rising(std::move(found));
 }
 
 void CurvesNearEnds::Move(std::size_t position, const AcDbCurve& curve)
 {
     m_curves.remove(position);
     m_ends.remove(position);
-    for (const AcDbExtents& box : CurveBoxes(curve, m_wander))
+    for (const AcDbExtents& box : BoxesAlong(curve, m_wander, m_boxSize))
         m_curves.insert(position, box);
     for (const AcDbExtents& box : EndBoxes(curve, m_reach + m_wander))
         m_ends.insert(position, box);
-}
-
-std::vector<AcDbExtents> CurvesNearEnds::CurveBoxes(const AcDbCurve& curve, double margin) const
-{
-    std::vector<AcDbExtents> boxes;
-    for (const CurvePiece& piece : curve.pieces())
-        std::ranges::copy(CoveringBoxes(piece, margin, m_boxSize), std::back_inserter(boxes));
-    return boxes;
 }
 
 std::array<AcDbExtents, 2> CurvesNearEnds::EndBoxes(const AcDbCurve& curve, double margin) const

@@ -38,7 +38,6 @@ public:
     void Move(std::size_t position, const AcDbCurve& curve);
 
 private:
-    std::vector<AcDbExtents> CurveBoxes(const AcDbCurve& curve, double margin) const;
     std::array<AcDbExtents, 2> EndBoxes(const AcDbCurve& curve, double margin) const;
 
     double m_reach, m_wander;
