@@ -101,7 +101,7 @@ void AcApDocManager::replaceCurrentDocument(const CString& path, const std::func
     if (mayReplace && !mayReplace())
         return;
     const AcApDocument* const replaced = m_current;
-    activateDocument(m_documents.emplace_back(std::make_unique<AcApDocument>(std::move(database))).get());
+    activateDocument(adopt(std::move(database)));
     std::erase_if(m_documents, [&](const auto& document) {
         const bool staleCopy = document->fileName() == m_current->fileName() && !document->isModified();
         return document.get() != m_current && (document.get() == replaced || staleCopy);
@@ -145,7 +145,12 @@ void AcApDocManager::addReactor(AcApDocManagerReactor* reactor)
 
 AcApDocument* AcApDocManager::open(const CString& path)
 {
-    return m_documents.emplace_back(std::make_unique<AcApDocument>(ReadDxf(DrawingPath(path)))).get();
+    return adopt(ReadDxf(DrawingPath(path)));
+}
+
+AcApDocument* AcApDocManager::adopt(std::unique_ptr<AcDbDatabase> database)
+{
+    return m_documents.emplace_back(std::make_unique<AcApDocument>(std::move(database))).get();
 }
 
 bool AcApDocManager::isOpen(const AcApDocument* document) const

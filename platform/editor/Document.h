@@ -98,6 +98,7 @@ public:
 
 private:
     AcApDocument* open(const CString& path);
+    AcApDocument* adopt(std::unique_ptr<AcDbDatabase> database);
     bool isOpen(const AcApDocument* document) const;
     bool announceLock(AcApDocument* document, AcAp::DocLockMode previous, const CString& commandName);
 
