@@ -18,7 +18,8 @@ Acad::ErrorStatus AttachImageDefReactor(AcDbObjectId& reactor, AcDbObjectId defi
 // Null for what is no image, and for a polygon that encloses nothing.
 std::unique_ptr<AcDbEntity> TrimRasterImage(const AcDbEntity* image, const AcGePoint2dArray& polygon);
 
-// Finds the slabs that something lies on, by bounding boxes alone.
+// Finds the slabs that something lies on, by bounding boxes alone. A slab is the part of its picture that its recorded
+// size covers, from the picture's lower left corner.
 class SlabFinder {
 public:
     explicit SlabFinder(const AcDbObjectIdArray& imageIds);
