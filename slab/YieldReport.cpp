@@ -32,6 +32,23 @@ constexpr int kFrameRows = 10;
 // The slabs of one 料号.
 using Batch = std::span<const CDaBanInfo>;
 
+// Length and width, in millimetres.
+AcGeVector2d SizeOfCode(const AcDbText& code)
+{
+    if (const auto* label = Quillmark::cast(&code))
+        return {label->SizeX, label->SizeY};
+    double length = 0, width = 0;
+    CXDataUtil::GetStoneSize(&code, length, width);
+    return {length, width};
+}
+
+// The outline on the slab is drawn to the size that the product had when it was nested.
+bool ChangedSinceNesting(AcDbObjectId copy, AcDbObjectId product)
+{
+    constexpr double kHalfMillimetre = 0.5;
+    return (SizeOfCode(*Peek<AcDbText>(copy)) + -SizeOfCode(*Peek<AcDbText>(product))).length() >= kHalfMillimetre;
+}
+
 // A piece is its outline and the copy of its label on the slab; the report counts the product that the copy stands for,
 // as the bill does. Puts each piece on the slabs under its outline, and names those that it leaves out.
 void AssignToSlabs(const SelectionSet& nested, CCDaBanInfoList& slabs)
@@ -41,7 +58,7 @@ void AssignToSlabs(const SelectionSet& nested, CCDaBanInfoList& slabs)
         imageIds.append(slab.m_ImageId);
     const SlabFinder finder(imageIds);
     AcDbObjectIdArray copies, orphans, outlineGone, copyGone;
-    SelectionSet unmeasured;
+    SelectionSet unmeasured, changed;
     for (const AcDbObjectId id : nested) {
         const auto* member = Peek<AcDbEntity>(id);
         if (!CXDataUtil::IsPartOfNestedPiece(member))
@@ -56,6 +73,8 @@ void AssignToSlabs(const SelectionSet& nested, CCDaBanInfoList& slabs)
             outlineGone.append(product);
         } else {
             copies.append(id);
+            if (ChangedSinceNesting(id, product))
+                changed.add(product);
             for (const int slab : finder.SlabsUnder(outline)) {
                 if (HasUsableSize(slabs[slab]))
                     slabs[slab].m_TextIds.append(id);
@@ -69,6 +88,7 @@ void AssignToSlabs(const SelectionSet& nested, CCDaBanInfoList& slabs)
     RemarkOnProducts(copyGone, L"在大板上只有轮廓，没有编号，不计入出材率");
     RemarkOnPiecesOffSlabs(imageIds, copies);
     RemarkOnProducts(unmeasured.ids(), L"所在的大板没有可用的尺寸，不计入出材率");
+    RemarkOnProducts(changed.ids(), L"的尺寸在排版之后改过，按现在的尺寸计入，大板上的轮廓仍是原来的");
 }
 
 // A slab of no area, or of an absurd one, would make nonsense of every yield of its sheet. Its pieces are named as they
@@ -168,10 +188,7 @@ private:
     // the piece.
     double WritePiece(const CString& slabNumber, const AcDbText& code)
     {
-        const auto* label = Quillmark::cast(&code);
-        double length = label ? label->SizeX : 0, width = label ? label->SizeY : 0;
-        if (!label)
-            CXDataUtil::GetStoneSize(&code, length, width);
+        const auto [length, width] = SizeOfCode(code);
         const double area = RoundHalfUp(length * width / 1000) / 1000;
 
         const int row = m_row++;

@@ -542,7 +542,8 @@ TEST_F(SlabTest, TheYieldCountsWhatTheLabelsNowSayAndNamesEveryPieceItLeavesOut)
                                   "'合并：'||4.5||||0.81|0.81|0.18|"));
     EXPECT_THAT(output, AllOf(HasSubstr("1个产品的编号已删除，留在大板上的副本未计入: A2"),
                               HasSubstr("1个产品在大板上的轮廓已删除，不计入出材率: A4"),
-                              HasSubstr("1个产品在大板上只有轮廓，没有编号，不计入出材率: A5")));
+                              HasSubstr("1个产品在大板上只有轮廓，没有编号，不计入出材率: A5"),
+                              HasSubstr("1个产品的尺寸在排版之后改过，按现在的尺寸计入，大板上的轮廓仍是原来的: Z99")));
 }
 
 TEST_F(SlabTest, StoneCountsOnlyWithinTheSlabsRecordedSize)
