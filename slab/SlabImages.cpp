@@ -23,8 +23,16 @@ void RemoveAllXData(AcDbObject& object)
     object.setXData(applications);
 }
 
-// The stone is what the picture shows within the slab's recorded size, as that lies from the picture's lower left
-// corner once the picture is brought to size. A slab without a usable size is taken to be all that its picture shows.
+std::vector<SpatialIndex::Entry> BoxesOf(const AcDbObjectIdArray& imageIds)
+{
+    std::vector<SpatialIndex::Entry> boxes;
+    for (const AcDbObjectId id : imageIds)
+        boxes.push_back({boxes.size(), StoneOf(id)});
+    return boxes;
+}
+
+} // namespace
+
 AcDbExtents StoneOf(AcDbObjectId imageId)
 {
     AcDbExtents box;
@@ -37,16 +45,6 @@ AcDbExtents StoneOf(AcDbObjectId imageId)
     const AcGePoint3d low = box.minPoint(), high = box.maxPoint();
     return {low, {std::min(high.x, low.x + slab.m_Width), std::min(high.y, low.y + slab.m_Height), high.z}};
 }
-
-std::vector<SpatialIndex::Entry> BoxesOf(const AcDbObjectIdArray& imageIds)
-{
-    std::vector<SpatialIndex::Entry> boxes;
-    for (const AcDbObjectId id : imageIds)
-        boxes.push_back({boxes.size(), StoneOf(id)});
-    return boxes;
-}
-
-} // namespace
 
 bool IsDrawingSaved()
 {

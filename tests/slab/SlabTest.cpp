@@ -554,6 +554,9 @@ TEST_F(SlabTest, StoneCountsOnlyWithinTheSlabsRecordedSize)
                "ALL", "", "@dialog 119", "@dialog 201=3400 202=1900 OK"});
     const AcDbObjectId slab = SelectDaBanImages(1)[0];
     ASSERT_THAT(Peek<AcDbEntity>(slab)->getGeomExtents(), IsBox(10000, 0, 13400, 3400));
+    // The host is given the stone, not the picture.
+    RunScript({"GetDabanGeomInfo", "ALL", ""});
+    EXPECT_THAT(Output(), HasSubstr("[[10000.0,0.0],[13400.0,0.0],[13400.0,1900.0],[10000.0,1900.0],[10000.0,0.0]]"));
     const AcDbObjectId inside = AddPanel(L"A1", {0, 0}), above = AddPanel(L"A2", {0, 1000});
     AddPanel(L"A3", {0, 2000});
     const std::pair<Lines, const char*> steps[] = {
