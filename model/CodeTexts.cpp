@@ -2,6 +2,7 @@
 
 #include "base/LayerNames.h"
 #include "cadutil/CADUtil.h"
+#include "model/XDataUtil.h"
 #include "platform/database/Open.h"
 #include "platform/database/Text.h"
 #include "platform/editor/Output.h"
@@ -29,6 +30,20 @@ void RemarkOnProducts(const AcDbObjectIdArray& codeIds, const CString& remark)
     if (!codeIds.isEmpty())
         acutPrintf(L"\n%d个产品%s:%s%s", codeIds.length(), remark, codes,
                    codeIds.length() > kMostNamed ? L" ..." : L"");
+}
+
+AcDbObjectId ProductOfCode(AcDbObjectId codeId)
+{
+    const auto* code = Peek<AcDbEntity>(codeId);
+    if (!CXDataUtil::IsPartOfNestedPiece(code))
+        return codeId;
+    const AcDbObjectId product = CXDataUtil::GetProductOrgNoId(code);
+    return Peek<AcDbText>(product) ? product : AcDbObjectId();
+}
+
+void RemarkOnCopiesOfDeletedProducts(const AcDbObjectIdArray& copyIds)
+{
+    RemarkOnProducts(copyIds, L"的编号已删除，留在大板上的副本未计入");
 }
 
 const AcDbRegion* CheckObjectId(AcDbObjectId textId, const RegionList& faces)

@@ -14,6 +14,14 @@ void SelectProductCodeTexts(AcDbObjectIdArray& textIds, int withSubCodes);
 // of these labels or texts. Nothing for an empty array.
 void RemarkOnProducts(const AcDbObjectIdArray& codeIds, const CString& remark);
 
+// A piece nested on a slab carries a copy of its product's label or code text, and stands for that product as it is
+// now. Gives the product's own label or text for a copy, the code itself for any other, and null for a copy whose
+// product has been deleted: the copy is then no product at all.
+AcDbObjectId ProductOfCode(AcDbObjectId codeId);
+
+// Names the copies of deleted products, which every count leaves out.
+void RemarkOnCopiesOfDeletedProducts(const AcDbObjectIdArray& copyIds);
+
 // The face that a plain code text numbers, out of `faces`: the smallest one that holds the middle of its letters. Null
 // for a text that stands in none of them.
 const AcDbRegion* CheckObjectId(AcDbObjectId textId, const RegionList& faces);

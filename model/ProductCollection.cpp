@@ -104,22 +104,21 @@ SelectionFilter ProductFilter(bool withText)
 }
 
 // A piece that is nested on a slab carries a copy of its label, and is still only one piece: the label's, as it has
-// been changed since. When the label has been deleted it is none: the product is gone, or has a new label.
+// been changed since.
 AcDbObjectIdArray OneCodePerProduct(const SelectionSet& selection)
 {
     AcDbObjectIdArray codes, orphans;
     SelectionSet copied;
     for (const AcDbObjectId id : selection) {
-        const auto* code = Peek<AcDbEntity>(id);
-        const AcDbObjectId source = CXDataUtil::GetProductOrgNoId(code);
-        if (!CXDataUtil::IsPartOfNestedPiece(code) || source == id)
+        const AcDbObjectId product = ProductOfCode(id);
+        if (product == id)
             codes.append(id);
-        else if (!Peek(source))
+        else if (product.isNull())
             orphans.append(id);
-        else if (!selection.contains(source) && copied.add(source))
-            codes.append(source);
+        else if (!selection.contains(product) && copied.add(product))
+            codes.append(product);
     }
-    RemarkOnProducts(orphans, L"的编号已删除，留在大板上的副本未计入");
+    RemarkOnCopiesOfDeletedProducts(orphans);
     return codes;
 }
 

@@ -191,14 +191,15 @@ void TrimProductsOnDaBan(const AcDbObjectIdArray& labelIds, const AcDbObjectIdAr
     acedCommandS({L"regen"});
 }
 
-void RemarkOnPiecesOffSlabs(const AcDbObjectIdArray& slabIds, AcDbObjectIdArray codeIds)
+void RemarkOnPiecesOffSlabs(const AcDbObjectIdArray& slabIds, const AcDbObjectIdArray& codeIds)
 {
     const SlabFinder finder(slabIds);
-    std::erase_if(codeIds, [&](AcDbObjectId code) {
-        const auto* outline = Peek<AcDbEntity>(CXDataUtil::GetTrimImgPlineId(code));
-        return !outline || !finder.SlabsUnder(outline).empty();
-    });
-    RemarkOnProducts(codeIds, L"不完全在一块大板内，不计入出材率");
+    AcDbObjectIdArray off;
+    for (const AcDbObjectId code : codeIds)
+        if (const auto* outline = Peek<AcDbEntity>(CXDataUtil::GetTrimImgPlineId(code));
+            outline && finder.SlabsUnder(outline).empty())
+            off.append(ProductOfCode(code));
+    RemarkOnProducts(off, L"不完全在一块大板内，不计入出材率");
 }
 
 std::unique_ptr<AcDbEntity> CutClip(AcDbObjectId slabId, const AcDbPolyline& outline)
@@ -250,7 +251,11 @@ void CImageCommand::TrimProductImg(const AcGePoint2dArray& points, std::int64_t 
     if (angle != 0)
         CXDataUtil::SeRotationtMatrix(outline.get(), turn);
 
-    if (SlabFinder({slab}).SlabsUnder(outline.get()).empty())
+    if (!Peek<AcDbText>(product))
+        acutPrintf(L"\ntextOldId=%lld 没有对应的产品", productId);
+    if (!hasSlab)
+        acutPrintf(L"\nimgOldId=%lld 没有对应的大板", imageId);
+    else if (Peek<AcDbText>(product) && SlabFinder({slab}).SlabsUnder(outline.get()).empty())
         RemarkOnProducts({product}, L"没有完全放在指定的大板内");
 
     auto clip = CutClip(slab, *outline);

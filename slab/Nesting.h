@@ -23,8 +23,9 @@ std::optional<AcGeMatrix3d> DragOntoSlab(AcDbObjectId block, const AcDbExtents& 
 void TrimProductsOnDaBan(const AcDbObjectIdArray& labelIds, const AcDbObjectIdArray& regionIds,
                          const AcDbObjectIdArray& slabIds, const AcGeMatrix3d& move);
 
-// Of the copies among these entities, names those whose outline lies on no slab, which the yield leaves out.
-void RemarkOnPiecesOffSlabs(const AcDbObjectIdArray& slabIds, AcDbObjectIdArray codeIds);
+// Of the copies among these entities, names the products of those whose outline lies on no slab, which the yield
+// leaves out.
+void RemarkOnPiecesOffSlabs(const AcDbObjectIdArray& slabIds, const AcDbObjectIdArray& codeIds);
 
 // The clip of what lies under the outline, still in its place on the slab and not in the drawing; null when there is
 // none. The second form takes the first slab that holds the outline.

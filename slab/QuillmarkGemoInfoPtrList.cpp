@@ -53,7 +53,8 @@ void CQuillmarkGemoInfoPtrList::GetDaBanGeom(const CString&)
                                   .Quantity = 1,
                                   .Length = slab.m_Width,
                                   .Width = slab.m_Height};
-        if (AcDbExtents box; CCADUtil::GetGeomExtent(slab.m_ImageId, box)) {
+        // Where stone lies, so that the host puts no piece where the picture shows more than the slab.
+        if (const AcDbExtents box = StoneOf(slab.m_ImageId); !box.isEmpty()) {
             const AcGePoint2d low = To2d(box.minPoint()), high = To2d(box.maxPoint());
             record.LabelId = slab.m_ImageId;
             record.Points = {low, {high.x, low.y}, high, {low.x, high.y}, low};

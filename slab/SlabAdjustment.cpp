@@ -1,6 +1,7 @@
 #include "slab/SlabAdjustment.h"
 
 #include "cadutil/CADUtil.h"
+#include "model/XDataUtil.h"
 #include "platform/editor/Editor.h"
 #include "platform/editor/Output.h"
 #include "platform/editor/Prompts.h"
@@ -22,16 +23,23 @@ void Straighten(const AcDbObjectIdArray& slabIds)
             image->setRotation(-*tilt);
 }
 
-// Each picture keeps its proportions, and comes to cover the size.
+// Each picture keeps its proportions, and comes to cover the size. Its caption grows with it, and so stays above it.
 void BringToSize(const AcDbObjectIdArray& slabIds, double width, double height)
 {
     if (width <= 0 && height <= 0)
         return;
     for (const AcDbObjectId id : slabIds) {
         const auto image = OpenForWrite<AcDbRasterImage>(id);
-        if (AcDbExtents box; CCADUtil::GetGeomExtent(image.get(), box))
-            if (const double factor = std::max(height / box.height(), width / box.width()); std::isfinite(factor))
-                image->transformBy(AcGeMatrix3d::scaling(factor, box.minPoint()));
+        AcDbExtents box;
+        if (!CCADUtil::GetGeomExtent(image.get(), box))
+            continue;
+        const double factor = std::max(height / box.height(), width / box.width());
+        if (!std::isfinite(factor))
+            continue;
+        const AcGeMatrix3d scaling = AcGeMatrix3d::scaling(factor, box.minPoint());
+        image->transformBy(scaling);
+        if (const auto caption = OpenForWrite<AcDbEntity>(CXDataUtil::GeDaBanText(image.get())))
+            caption->transformBy(scaling);
     }
 }
 

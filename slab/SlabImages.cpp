@@ -4,11 +4,13 @@
 #include "base/Rounding.h"
 #include "cadutil/CADUtil.h"
 #include "cadutil/FileUtil.h"
+#include "model/XDataUtil.h"
 #include "platform/database/Dictionary.h"
 #include "platform/database/RasterImageDef.h"
 #include "platform/editor/Document.h"
 #include "platform/editor/Output.h"
 #include "platform/editor/Selection.h"
+#include "slab/SlabRecords.h"
 
 namespace {
 
@@ -24,15 +26,25 @@ void RemoveAllXData(AcDbObject& object)
 std::vector<SpatialIndex::Entry> BoxesOf(const AcDbObjectIdArray& imageIds)
 {
     std::vector<SpatialIndex::Entry> boxes;
-    for (const AcDbObjectId id : imageIds) {
-        AcDbExtents box;
-        CCADUtil::GetGeomExtent(Peek<AcDbRasterImage>(id), box);
-        boxes.push_back({boxes.size(), box});
-    }
+    for (const AcDbObjectId id : imageIds)
+        boxes.push_back({boxes.size(), StoneOf(id)});
     return boxes;
 }
 
 } // namespace
+
+AcDbExtents StoneOf(AcDbObjectId imageId)
+{
+    AcDbExtents box;
+    if (!CCADUtil::GetGeomExtent(Peek<AcDbRasterImage>(imageId), box))
+        return box;
+    CDaBanInfo slab;
+    CXDataUtil::GetDaBanInfo(imageId, slab);
+    if (!HasUsableSize(slab))
+        return box;
+    const AcGePoint3d low = box.minPoint(), high = box.maxPoint();
+    return {low, {std::min(high.x, low.x + slab.m_Width), std::min(high.y, low.y + slab.m_Height), high.z}};
+}
 
 bool IsDrawingSaved()
 {

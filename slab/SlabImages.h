@@ -18,7 +18,12 @@ Acad::ErrorStatus AttachImageDefReactor(AcDbObjectId& reactor, AcDbObjectId defi
 // Null for what is no image, and for a polygon that encloses nothing.
 std::unique_ptr<AcDbEntity> TrimRasterImage(const AcDbEntity* image, const AcGePoint2dArray& polygon);
 
-// Finds the slabs that something lies on, by bounding boxes alone.
+// The stone of a slab is what its picture shows within the slab's recorded size, as that lies from the picture's lower
+// left corner once the picture is brought to size. A slab without a usable size is taken to be all that its picture
+// shows. Empty for what is no picture.
+AcDbExtents StoneOf(AcDbObjectId imageId);
+
+// Finds the slabs that something lies on, by bounding boxes alone, as far as their stone reaches.
 class SlabFinder {
 public:
     explicit SlabFinder(const AcDbObjectIdArray& imageIds);

@@ -1,5 +1,6 @@
 #include "slab/SlabInsertion.h"
 
+#include "base/StringUtil.h"
 #include "base/SysVar.h"
 #include "cadutil/CADUtil.h"
 #include "cadutil/DragEntJig.h"
@@ -79,6 +80,16 @@ Acad::ErrorStatus AdoptPhotograph(const CString& path, CDaBanInfo& slab)
     }
 }
 
+// A slab that the report would count, whose name gives it no area, or a nonsensical one.
+void RemarkOnNamedSizes(const CString& path, const CDaBanInfo& slab)
+{
+    const CString faults = FaultsOfNamedSizes(slab);
+    if (SlabCaption(slab).IsEmpty() || faults.IsEmpty())
+        return;
+    acutPrintf(L"\n图片 %s 的文件名中%s，%s双击大板可改正\n", path, faults,
+               HasUsableSize(slab) ? L"" : L"出材率不计这块大板，");
+}
+
 // At the picture's own size, with its lower left corner at the origin.
 Acad::ErrorStatus MakeSlabImage(AcDbRasterImage& image, AcDbObjectId definition)
 {
@@ -128,6 +139,9 @@ void CImageCommand::InsertDaBan()
 
     CCDaBanInfoList slabs;
     CopyDaBanImageFiles(paths, slabs);
+    // Else the row's point would be asked for nothing, and a script would lose its next line to it.
+    if (slabs.IsEmpty())
+        throw Error(L"没有可用的大板图片: " + Join(paths, L" "));
     if (InsertDaBanImages(slabs) != Acad::eOk)
         acutPrintf(L"错误: 插入大板图片失败。\n");
 }
@@ -143,6 +157,7 @@ Acad::ErrorStatus CopyDaBanImageFiles(const CStringArray& paths, CCDaBanInfoList
             acutPrintf(L"\n已跳过无法使用的图片: %s\n", paths[i]);
             result = status;
         } else {
+            RemarkOnNamedSizes(paths[i], slab);
             slabs.Add(std::move(slab));
         }
     }

@@ -4,6 +4,8 @@
 #include "base/StringUtil.h"
 #include "model/XDataUtil.h"
 
+#include <cwctype>
+
 namespace {
 
 enum NameField { kMaterial = 1, kLiaoHao = 4, kZaHao, kPianHao, kHeight, kWidth, kThickness };
@@ -17,7 +19,54 @@ bool ComesBefore(const CDaBanInfo& a, const CDaBanInfo& b)
     return a.m_LiaoHao.CompareNoCase(b.m_LiaoHao) < 0;
 }
 
+// As a size is read: blanks, a sign, then digits with or without a decimal point.
+bool StartsWithNumber(const CString& text)
+{
+    std::wstring_view rest = text.View();
+    while (!rest.empty() && std::iswspace(rest.front()))
+        rest.remove_prefix(1);
+    if (!rest.empty() && (rest.front() == L'+' || rest.front() == L'-'))
+        rest.remove_prefix(1);
+    if (!rest.empty() && rest.front() == L'.')
+        rest.remove_prefix(1);
+    return !rest.empty() && std::iswdigit(rest.front());
+}
+
+CString FaultOfSide(const wchar_t* field, const CString& text, double side)
+{
+    if (!StartsWithNumber(text))
+        return Format(L"%s\"%s\"不是数字", field, text);
+    if (!(side > 0))
+        return Format(L"%s\"%s\"不是正数", field, text);
+    if (side > kLongestSlabSide)
+        return Format(L"%s\"%s\"超过%g米", field, text, kLongestSlabSide / 1000);
+    return {};
+}
+
 } // namespace
+
+bool IsUsableSlabSide(double side)
+{
+    return side > 0 && side <= kLongestSlabSide;
+}
+
+bool HasUsableSize(const CDaBanInfo& slab)
+{
+    return IsUsableSlabSide(slab.m_Height) && IsUsableSlabSide(slab.m_Width);
+}
+
+CString FaultsOfNamedSizes(const CDaBanInfo& slab)
+{
+    if (slab.m_HeightText.IsEmpty() && slab.m_WidthText.IsEmpty() && slab.m_ThicknessText.IsEmpty())
+        return L"没有高、宽、厚";
+    CStringArray faults;
+    for (const CString& fault :
+         {FaultOfSide(L"高", slab.m_HeightText, slab.m_Height), FaultOfSide(L"宽", slab.m_WidthText, slab.m_Width),
+          FaultOfSide(L"厚", slab.m_ThicknessText, slab.m_Thickness)})
+        if (!fault.IsEmpty())
+            faults.Add(fault);
+    return Join(faults, L"，");
+}
 
 CDaBanInfo SlabFromName(const CString& name)
 {

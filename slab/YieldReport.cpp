@@ -32,17 +32,73 @@ constexpr int kFrameRows = 10;
 // The slabs of one 料号.
 using Batch = std::span<const CDaBanInfo>;
 
-void AssignToSlabs(const SelectionSet& codes, CCDaBanInfoList& slabs)
+// Length and width, in millimetres.
+AcGeVector2d SizeOfCode(const AcDbText& code)
+{
+    if (const auto* label = Quillmark::cast(&code))
+        return {label->SizeX, label->SizeY};
+    double length = 0, width = 0;
+    CXDataUtil::GetStoneSize(&code, length, width);
+    return {length, width};
+}
+
+// The outline on the slab is drawn to the size that the product had when it was nested.
+bool ChangedSinceNesting(AcDbObjectId copy, AcDbObjectId product)
+{
+    constexpr double kHalfMillimetre = 0.5;
+    return (SizeOfCode(*Peek<AcDbText>(copy)) + -SizeOfCode(*Peek<AcDbText>(product))).length() >= kHalfMillimetre;
+}
+
+// A piece is its outline and the copy of its label on the slab; the report counts the product that the copy stands for,
+// as the bill does. Puts each piece on the slabs under its outline, and names those that it leaves out.
+void AssignToSlabs(const SelectionSet& nested, CCDaBanInfoList& slabs)
 {
     AcDbObjectIdArray imageIds;
     for (const CDaBanInfo& slab : slabs)
         imageIds.append(slab.m_ImageId);
     const SlabFinder finder(imageIds);
-    for (const AcDbObjectId code : codes)
-        if (Peek<AcDbText>(code))
-            for (const int slab : finder.SlabsUnder(Peek<AcDbEntity>(CXDataUtil::GetTrimImgPlineId(code))))
-                slabs[slab].m_TextIds.append(code);
-    RemarkOnPiecesOffSlabs(imageIds, codes.ids());
+    AcDbObjectIdArray copies, orphans, outlineGone, copyGone;
+    SelectionSet unmeasured, changed;
+    for (const AcDbObjectId id : nested) {
+        const auto* member = Peek<AcDbEntity>(id);
+        if (!CXDataUtil::IsPartOfNestedPiece(member))
+            continue;
+        const AcDbObjectId product = ProductOfCode(id);
+        if (!Peek<AcDbText>(id)) {
+            if (!product.isNull() && !Peek<AcDbText>(CXDataUtil::GetProductNoId(member)))
+                copyGone.append(product);
+        } else if (product.isNull()) {
+            orphans.append(id);
+        } else if (const auto* outline = Peek<AcDbEntity>(CXDataUtil::GetTrimImgPlineId(member)); !outline) {
+            outlineGone.append(product);
+        } else {
+            copies.append(id);
+            if (ChangedSinceNesting(id, product))
+                changed.add(product);
+            for (const int slab : finder.SlabsUnder(outline)) {
+                if (HasUsableSize(slabs[slab]))
+                    slabs[slab].m_TextIds.append(id);
+                else
+                    unmeasured.add(product);
+            }
+        }
+    }
+    RemarkOnCopiesOfDeletedProducts(orphans);
+    RemarkOnProducts(outlineGone, L"在大板上的轮廓已删除，不计入出材率");
+    RemarkOnProducts(copyGone, L"在大板上只有轮廓，没有编号，不计入出材率");
+    RemarkOnPiecesOffSlabs(imageIds, copies);
+    RemarkOnProducts(unmeasured.ids(), L"所在的大板没有可用的尺寸，不计入出材率");
+    RemarkOnProducts(changed.ids(), L"的尺寸在排版之后改过，按现在的尺寸计入，大板上的轮廓仍是原来的");
+}
+
+// A slab of no area, or of an absurd one, would make nonsense of every yield of its sheet. Its pieces are named as they
+// are assigned.
+void RemarkOnUnmeasured(const CCDaBanInfoList& slabs)
+{
+    for (const CDaBanInfo& slab : slabs)
+        if (!HasUsableSize(slab))
+            acutPrintf(L"\n大板 %s 没有可用的尺寸(高 %g，宽 %g)，不计入出材率；双击大板可填写", slab.m_BanHao,
+                       slab.m_Height, slab.m_Width);
 }
 
 // Nesting a product again leaves its earlier piece, and a piece on two slabs that overlap belongs to both.
@@ -116,7 +172,7 @@ private:
         const CString number = Join({slab.m_LiaoHao, slab.m_ZaHao, slab.m_PianHao}, L"_");
         double used = 0;
         for (const AcDbObjectId id : slab.m_TextIds)
-            used += WritePiece(number, *Peek<AcDbText>(id));
+            used += WritePiece(number, *Peek<AcDbText>(ProductOfCode(id)));
         m_slabArea += area;
         m_usedArea += used;
 
@@ -128,13 +184,11 @@ private:
                 MergeCellRange(m_sheet, firstRow, m_row - 1, column, column);
     }
 
-    // Gives the area, which is that of the rectangle that has to be sawn for the piece.
+    // From the product as its label now has it. Gives the area, which is that of the rectangle that has to be sawn for
+    // the piece.
     double WritePiece(const CString& slabNumber, const AcDbText& code)
     {
-        const auto* label = Quillmark::cast(&code);
-        double length = label ? label->SizeX : 0, width = label ? label->SizeY : 0;
-        if (!label)
-            CXDataUtil::GetStoneSize(&code, length, width);
+        const auto [length, width] = SizeOfCode(code);
         const double area = RoundHalfUp(length * width / 1000) / 1000;
 
         const int row = m_row++;
@@ -153,7 +207,7 @@ private:
         int row = kFirstSummaryRow;
         WriteText(row++, kNumber, L"用料石材编号：" + batch.front().m_LiaoHao);
         WriteText(row++, kNumber, Format(L"总大板件数：%d", batch.size()));
-        WriteText(row++, kNumber, thickness == 0 ? L"大板厚度：mm" : Format(L"大板厚度：%gmm", thickness));
+        WriteText(row++, kNumber, IsUsableSlabSide(thickness) ? Format(L"大板厚度：%gmm", thickness) : L"大板厚度：mm");
         WriteText(row, kNumber, Format(L"大板面积：%.3f㎡", m_slabArea));
     }
 
@@ -216,11 +270,15 @@ void CImageCommand::DaBanOutturnPercentage()
     CCDaBanInfoList slabs = SortedSlabsOf(SelectDaBanImages(1));
     if (slabs.IsEmpty())
         return AfxMessageBox(L"请先插入大板后,做好排版后,再使用此功能");
-    const SelectionSet codes = acedSSGetAll({{0, Format(L"TEXT,%s", kLabelDxfName)}, {8, kNestingLayer}});
-    if (!codes)
+    const SelectionSet nested = acedSSGetAll({{0, Format(L"TEXT,%s,LWPOLYLINE", kLabelDxfName)}, {8, kNestingLayer}});
+    if (!nested)
         return;
-    AssignToSlabs(codes, slabs);
+    RemarkOnUnmeasured(slabs);
+    AssignToSlabs(nested, slabs);
     RemarkOnRepeats(slabs);
+    std::erase_if(slabs, [](const CDaBanInfo& slab) { return !HasUsableSize(slab); });
+    if (slabs.IsEmpty())
+        return;
 
     Workbook workbook = NewWorkbook(L"出材率.xlt");
     const std::vector<Batch> batches = BatchesOf(slabs);

@@ -12,6 +12,7 @@
 #include "slab/Nesting.h"
 #include "slab/Recutting.h"
 #include "slab/SlabAdjustment.h"
+#include "slab/SlabEditing.h"
 #include "slab/SlabImages.h"
 #include "slab/SlabInsertion.h"
 #include "slab/SlabRecords.h"
@@ -29,6 +30,14 @@ using namespace testing;
 namespace {
 
 const std::string kSlabName = "DB_白麻_x_x_7_2_12_1500_3000_25_x.jpg";
+
+std::string RowOf(const Worksheet& sheet, int row)
+{
+    std::string cells;
+    for (const char column : std::string("ABCDEFGHI"))
+        cells += Shown(sheet, column + std::to_string(row)) + '|';
+    return cells;
+}
 
 class SlabTest : public HostFixture {
 protected:
@@ -93,6 +102,20 @@ protected:
         EXPECT_EQ(Database().modelSpace().drawOrderIds()[0], Nested<AcDbRasterImage>().objectId());
     }
 
+    // Runs the report and gives what it printed, and the rows of its first sheet from the first piece on.
+    std::pair<std::string, std::vector<std::string>> YieldReport()
+    {
+        RunScript({"DaBanOutturnPercentage"});
+        const std::string output = Output();
+        const auto end = output.rfind(".xlsx");
+        const auto start = output.rfind('\n', end) + 1;
+        const Workbook report(fs::path(output.substr(start, end + 5 - start)));
+        std::vector<std::string> rows;
+        for (int row = 8; rows.empty() || !rows.back().starts_with("'合并"); ++row)
+            rows.push_back(RowOf(report.sheet(0), row));
+        return {output, rows};
+    }
+
     static std::string Placing(AcDbObjectId product, AcDbObjectId slab, const std::string& rest)
     {
         return Format(L"TrimProductImg textOldId=%d imgOldId=%d ", product.asOldId(), slab.asOldId()).Utf8() + rest;
@@ -104,14 +127,6 @@ MATCHER_P2(IsWithinAPixelOf, x, y, "")
 {
     *result_listener << arg.x << ", " << arg.y;
     return std::abs(arg.x - x) < 10 && std::abs(arg.y - y) < 10;
-}
-
-std::string RowOf(const Worksheet& sheet, int row)
-{
-    std::string cells;
-    for (const char column : std::string("ABCDEFGHI"))
-        cells += Shown(sheet, column + std::to_string(row)) + '|';
-    return cells;
 }
 
 } // namespace
@@ -238,6 +253,10 @@ TEST_F(SlabTest, SlabsAreScaledStraightenedClippedAndHidden)
     for (const char* size : {"@dialog 201=600 202=600 Cancel", "@dialog OK", "@dialog 201=-600 202=-1 OK"})
         EXPECT_THAT(adjust({"@dialog 119", size}), IsBox(100, 0, 3100, 1500)) << size;
     EXPECT_THAT(adjust({"@dialog 119", "@dialog 201=3600 202=2250 OK"}), IsBox(100, 0, 4600, 2250));
+    // The caption grows with its slab, and stays above it.
+    const auto* caption = Peek<AcDbText>(CXDataUtil::GeDaBanText(Peek<AcDbEntity>(slab)));
+    EXPECT_THAT(caption->position(), IsAt(100, 2400));
+    EXPECT_DOUBLE_EQ(caption->height(), 150);
     EXPECT_THAT(adjust({"@dialog 118", "200,100", "4200,2100"}), IsBox(200, 100, 4200, 2100));
     for (int twice = 0; twice < 2; ++twice)
         EXPECT_THAT(adjust({"@dialog 117", "90"}), IsBox(200, -4100, 2200, -100));
@@ -405,6 +424,8 @@ TEST_F(SlabTest, IdsThatNameNothingLeaveABareOutline)
     ASSERT_EQ(Entities().size(), 1u);
     EXPECT_THAT(Entities()[0]->getGeomExtents(), IsBox(5, 5, 65, 35));
     EXPECT_TRUE(Entities()[0]->xData().empty());
+    EXPECT_THAT(Output(), AllOf(HasSubstr("textOldId=987654 没有对应的产品"), HasSubstr("imgOldId=-1 没有对应的大板"),
+                                Not(HasSubstr("个产品"))));
 }
 
 TEST_F(SlabTest, APlacementWithoutPointsMakesNothing)
@@ -463,7 +484,7 @@ TEST_F(SlabTest, TheYieldReportHasASheetForEachBlock)
     const AcDbObjectId first = InsertSlab("0,0", "x_M_x_x_a_1_1_1500_3000_25_x.jpg");
     InsertSlab("0,2000", "x_M_x_x_A_1_2_1000_2000_22_x.jpg");
     const AcDbObjectId unmeasured = InsertSlab("0,4000", "x_M_x_x_3[B]_1_1_x.jpg");
-    InsertSlab("0,6000", "x_M_x_x_9_1_1_1000_1000_30_x.jpg");
+    InsertSlab("0,6000", "x_M_x_x_9_1_1_1000_1000_x_x.jpg");
     RunScript({"DaBanOutturnPercentage"});
     EXPECT_THAT(Output(), Not(HasSubstr(".xlsx")));
 
@@ -474,9 +495,11 @@ TEST_F(SlabTest, TheYieldReportHasASheetForEachBlock)
                Placing(AddPanel(L"A3", {-900, 0}), first, triangle + " basePt=2800,0"),
                Placing(AddPanel(L"A4", {-900, 0}), unmeasured, triangle), "DaBanOutturnPercentage"});
 
+    // A slab without a size has no sheet, and its pieces are named.
+    EXPECT_THAT(Output(), AllOf(HasSubstr("大板 3[B]_1_1 没有可用的尺寸"), HasSubstr("不计入出材率: A4")));
     const Workbook report(m_folder / "出材率-east.xlsx");
-    EXPECT_THAT(WorkbookPart(m_folder / "出材率-east.xlsx", "xl/workbook.xml"), ContainsRegex(R"("a".*"3_B_".*"9")"));
-    ASSERT_EQ(report.sheetCount(), 3);
+    EXPECT_THAT(WorkbookPart(m_folder / "出材率-east.xlsx", "xl/workbook.xml"), ContainsRegex(R"("a".*"9")"));
+    ASSERT_EQ(report.sheetCount(), 2);
     const std::tuple<int, int, const char*> rows[] = {
         {0, 1, "'XXXX石业有限公司'|||||||||"},
         {0, 2, "'用料石材编号：a'|||||||||"},
@@ -491,9 +514,7 @@ TEST_F(SlabTest, TheYieldReportHasASheetForEachBlock)
         {0, 15, "'说明：本表基础数据由加工单位项目部填写，各单位确认。'|||||||||"},
         {1, 4, "'大板厚度：mm'|||||||||"},
         {1, 7, "||||'长'|'宽'||||"},
-        {1, 8, "1|'3[B]_1_1'|0|'A4'|600|300|0.18|0.18||"},
-        {1, 9, "'合并：'||0||||0.18|0.18||"},
-        {2, 8, "'合并：'||1||||0|0|0|"},
+        {1, 8, "'合并：'||1||||0|0|0|"},
     };
     for (const auto& [sheet, row, cells] : rows)
         EXPECT_EQ(RowOf(report.sheet(sheet), row), cells) << "sheet " << sheet << ", row " << row;
@@ -501,4 +522,94 @@ TEST_F(SlabTest, TheYieldReportHasASheetForEachBlock)
 
     fs::remove(m_folder / "data/出材率.xltx");
     EXPECT_THROW(RunScript({"DaBanOutturnPercentage"}), Error);
+}
+
+TEST_F(SlabTest, TheYieldCountsWhatTheLabelsNowSayAndNamesEveryPieceItLeavesOut)
+{
+    InsertSlab();
+    AddPanel(L"A1", {0, 0});
+    AddPanel(L"A2", {700, 0}, 800, 600);
+    AddPanel(L"A3", {1600, 0}, 1000, 800);
+    AddPanel(L"A4", {0, 900});
+    AddPanel(L"A5", {700, 900});
+    RunScript({"TrimCADImg", "ALL", "", "10100,100", ""});
+    RunScript({"DelLabel", "1100,300", "", "ModifylLabel CodePrefix=Z CodeIndex=99 SizeX=900 SizeY=700", "2100,400", "",
+               "DelCut", "10100,1150", "", "DelCut", "11100,1150", ""});
+    Output();
+
+    const auto [output, rows] = YieldReport();
+    EXPECT_THAT(rows, ElementsAre("1|'7_2_12'|4.5|'Z99'|900|700|0.63|0.81|0.18|", "2|'7_2_12'||'A1'|600|300|0.18|||",
+                                  "'合并：'||4.5||||0.81|0.81|0.18|"));
+    EXPECT_THAT(output, AllOf(HasSubstr("1个产品的编号已删除，留在大板上的副本未计入: A2"),
+                              HasSubstr("1个产品在大板上的轮廓已删除，不计入出材率: A4"),
+                              HasSubstr("1个产品在大板上只有轮廓，没有编号，不计入出材率: A5"),
+                              HasSubstr("1个产品的尺寸在排版之后改过，按现在的尺寸计入，大板上的轮廓仍是原来的: Z99")));
+}
+
+TEST_F(SlabTest, StoneCountsOnlyWithinTheSlabsRecordedSize)
+{
+    // A square picture of a slab 1900 high and 3400 wide, brought to that size, shows 1500 mm of stone that is not
+    // there.
+    RunScript({"InsertDaBan", "@files" + Photograph("DB_白麻_x_x_7_2_12_1900_3400_25_x.jpg", 1500), "10000,0", "GDB",
+               "ALL", "", "@dialog 119", "@dialog 201=3400 202=1900 OK"});
+    const AcDbObjectId slab = SelectDaBanImages(1)[0];
+    ASSERT_THAT(Peek<AcDbEntity>(slab)->getGeomExtents(), IsBox(10000, 0, 13400, 3400));
+    // The host is given the stone, not the picture.
+    RunScript({"GetDabanGeomInfo", "ALL", ""});
+    EXPECT_THAT(Output(), HasSubstr("[[10000.0,0.0],[13400.0,0.0],[13400.0,1900.0],[10000.0,1900.0],[10000.0,0.0]]"));
+    const AcDbObjectId inside = AddPanel(L"A1", {0, 0}), above = AddPanel(L"A2", {0, 1000});
+    AddPanel(L"A3", {0, 2000});
+    const std::pair<Lines, const char*> steps[] = {
+        {{Placing(inside, slab, "pts=0,0;600,0;600,300;0,300 basePt=100,100")}, ""},
+        {{Placing(above, slab, "pts=0,1000;600,1000;600,1300;0,1300 basePt=100,1500")}, "指定的大板内: A2"},
+        {{"TrimCADImg", "300,2150", "", "11000,2500", ""}, "未排版: A3"},
+    };
+    for (const auto& [script, remark] : steps) {
+        RunScript(script);
+        EXPECT_THAT(Output(), HasSubstr(remark));
+    }
+    auto [output, rows] = YieldReport();
+    EXPECT_THAT(output, HasSubstr("不计入出材率: A2"));
+    EXPECT_THAT(rows,
+                ElementsAre("1|'7_2_12'|6.46|'A1'|600|300|0.18|0.18|0.0279|", "'合并：'||6.46||||0.18|0.18|0.0279|"));
+
+    // So too when the slab is found to be smaller than its name said.
+    Run([&] { EditSlab(slab); }, {"@dialog 202=350 OK"});
+    std::tie(output, rows) = YieldReport();
+    EXPECT_THAT(output, ContainsRegex("2个产品[^\n]*不计入出材率: (A2 A1|A1 A2)"));
+    EXPECT_THAT(rows, ElementsAre("'合并：'||1.19||||0|0|0|"));
+}
+
+TEST_F(SlabTest, SizesThatThePhotographsNameCannotGiveAreNamedAndKeptOutOfTheReport)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"x_M_x_x_1_1_1_-1900_3400_25_x.jpg", "高\"-1900\"不是正数"},
+        {"x_M_x_x_2_1_1_1900_1e12_25_x.jpg", "宽\"1e12\"超过100米"},
+        {"x_M_x_x_3_1_1_abc_3400_0_x.jpg", "高\"abc\"不是数字，厚\"0\"不是正数"},
+        {"x_M_x_x_4_1_1_0_0_25_x.jpg", "高\"0\"不是正数，宽\"0\"不是正数"},
+        {"x_M_x_x_5_1_1_x.jpg", "没有高、宽、厚"},
+    };
+    double y = 0;
+    for (const auto& [name, fault] : cases) {
+        InsertSlab(Format(L"0,%g", y += 2000).Utf8(), name);
+        EXPECT_THAT(Output(), HasSubstr(fault)) << name;
+    }
+    const AcDbObjectId good = InsertSlab("0,0", "x_M_x_x_6_1_1_1500_3000_25_x.jpg");
+    EXPECT_THAT(Output(), Not(HasSubstr("x_M_x_x_6")));
+    const std::string triangle = "pts=0,0;300,0;0,300";
+    RunScript({Placing(AddPanel(L"A1", {-900, 0}), good, triangle),
+               Placing(AddPanel(L"A2", {-900, 0}), SelectDaBanImages(1)[0], triangle)});
+    const auto [output, rows] = YieldReport();
+    EXPECT_THAT(output,
+                AllOf(HasSubstr("1_1_1"), HasSubstr("5_1_1"), HasSubstr("所在的大板没有可用的尺寸，不计入出材率: A2")));
+    EXPECT_THAT(rows, ElementsAre("1|'6_1_1'|4.5|'A1'|600|300|0.18|0.18|0.04|", "'合并：'||4.5||||0.18|0.18|0.04|"));
+    EXPECT_EQ(Workbook(m_folder / "出材率-east.xlsx").sheetCount(), 1);
+
+    // With no photograph that can be used, nothing is asked, and the script stops at the command.
+    WriteFile(m_folder / "broken.jpg", "no picture");
+    EXPECT_THAT(
+        [&] {
+            RunScript({"InsertDaBan", "@files " + (m_folder / "broken.jpg").string(), "0,-5000"});
+        },
+        ThrowsMessage<Error>(HasSubstr("broken.jpg")));
 }

@@ -152,15 +152,25 @@ class SlabRoadTest(ProgramTest):
     def test_a_bill_of_the_pieces_on_a_slab_is_that_of_their_labels(self):
         nest = ["TrimCADImg", "W -10,-10 1010,810", "@enter", f"{SLAB + 100},100", "W 1990,-10 2910,610", "@enter",
                 f"{SLAB + 1500},200", "W 3990,-10 4510,510", "@enter", f"{SLAB + 100},1300", "@enter"]
-        self.work(*START, *nest, "ModifylLabel Thickness=40 SizeY=450", "W 1990,-10 2910,610", "@enter",
-                  "EXCEL PrdCode=slab", f"W {SLAB - 10},-10 {SLAB + 3010},2010", "@enter",
-                  "EXCEL PrdCode=all", "ALL", "@enter")
+        output = self.work(*START, *nest, "ModifylLabel Thickness=40 SizeY=450", "W 1990,-10 2910,610", "@enter",
+                           "EXCEL PrdCode=all", "ALL", "@enter", "DelLabel", "W 3990,-10 4510,510", "@enter",
+                           "EXCEL PrdCode=slab", f"W {SLAB - 10},-10 {SLAB + 3010},2010", "@enter",
+                           "DaBanOutturnPercentage")
         with contextlib.closing(sqlite3.connect(self.folder / "data/orders.db")) as orders:
             bills = {order: orders.execute("SELECT PartNO, Size1, Size2, Size4, Number, Qty FROM ProductPrdDetail"
                                            " WHERE PrdCode = ? ORDER BY PartNO", (order,)).fetchall()
                      for order in ("slab", "all")}
         self.assertIn(("A2", 900, 450, 40, 1, 0.405), bills["all"])
-        self.assertEqual(bills["slab"], bills["all"])
+        self.assertEqual(bills["slab"], [row for row in bills["all"] if row[0] != "A3"])
+
+        # The yield report over the same slab counts and names the same pieces.
+        report = next(line for line in output.splitlines() if line.endswith(".xlsx") and "出材率" in line)
+        check_format(report)
+        (workbook,) = calculate([report], self.folder / "calculated")
+        pieces = sorted(row[3:6] for row in workbook["7"].iter_rows(8, max_col=9, values_only=True)
+                        if isinstance(row[0], int))
+        self.assertEqual(pieces, [row[:3] for row in bills["slab"]])
+        self.assertEqual(output.count("1个产品的编号已删除，留在大板上的副本未计入: A3"), 2)
 
     def test_the_sample_job_names_its_results_and_can_be_run_again(self):
         for _ in range(2):
