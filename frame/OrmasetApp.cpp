@@ -51,9 +51,24 @@ AcRx::AppRetCode COrmasetApp::On_kUnloadAppMsg()
     return AcRx::kRetOK;
 }
 
-AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode message, void* /*applicationId*/)
+namespace {
+
+COrmasetApp& Application()
 {
     static COrmasetApp application;
+    return application;
+}
+
+} // namespace
+
+bool IsOrmasetLoaded()
+{
+    return Application().isLoaded();
+}
+
+AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode message, void* /*applicationId*/)
+{
+    COrmasetApp& application = Application();
     if (message == AcRx::kInitAppMsg)
         return application.On_kInitAppMsg();
     return message == AcRx::kUnloadAppMsg ? application.On_kUnloadAppMsg() : AcRx::kRetOK;
