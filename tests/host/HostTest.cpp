@@ -109,3 +109,15 @@ TEST_F(HostTest, AnEditedSizeTakesTheAllowanceIntoTheArea)
         left += 1000;
     }
 }
+
+// A host that never filled its data folder has no settings, and so no template's name.
+TEST_F(HostTest, ABillWithoutItsSettingsNamesTheSettingsFile)
+{
+    AddPanel(L"A1", {0, 0});
+    std::filesystem::remove(m_folder / "data/product.ini");
+    EXPECT_THAT(
+        [&] {
+            RunScript({"EXCEL PrdCode=SC001", "ALL", ""});
+        },
+        ThrowsMessage<Error>(HasSubstr("设置中没有模版的文件名 (" + (m_folder / "data/product.ini").string())));
+}
