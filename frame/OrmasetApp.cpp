@@ -3,6 +3,7 @@
 #include "frame/ProductBoxCommand.h"
 #include "frame/ProductCommand.h"
 #include "frame/ProductDblClkReactor.h"
+#include "platform/dxf/Dxf.h"
 #include "platform/editor/CommandStack.h"
 #include "slab/SlabAdjustment.h"
 
@@ -31,6 +32,9 @@ AcRx::AppRetCode COrmasetApp::On_kInitAppMsg()
 {
     if (!std::exchange(m_isLoaded, true)) {
         CProductCommand::RegisterEntity();
+        // A drawing that was read before the classes were there holds its labels as plain texts.
+        for (AcDbDatabase* const database : ActiveDatabases())
+            ReadCarriedAgain(*database);
         CProductCommand::InitUI();
         AttachDblClkReactor();
         CProductBoxCommand::RestartBoxNumbers();
