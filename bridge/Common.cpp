@@ -1,4 +1,5 @@
 #include "bridge/Common.h"
+#include "bridge/Loading.h"
 
 #include "cadutil/CADUtil.h"
 #include "cadutil/TKUtil.h"
@@ -16,6 +17,7 @@ void Common::SendCMD(const wchar_t* cmd)
 {
     if (!cmd)
         return;
+    RequireLoadedModule();
     acutPrintf(cmd);
     acDocManagerPtr()->sendStringToExecute(&CurrentDocument(), cmd);
 }
@@ -27,6 +29,7 @@ void Common::ModifyCADFrame(const CString& frameName)
 
 int Common::PickTextStr(CString& PickStr)
 {
+    RequireLoadedModule();
     PickStr.Empty();
     CTextUtil::PickTextStr(PickStr);
     return 1;
@@ -34,6 +37,7 @@ int Common::PickTextStr(CString& PickStr)
 
 int Common::PickLineStyleStr(CString& PickStr)
 {
+    RequireLoadedModule();
     PickStr.Empty();
     CWkProcUtil::PickLineStyleStr(PickStr);
     return 1;
@@ -52,6 +56,7 @@ const char16_t* TextUtilCLR::ToUnmanagedUnicode(const wchar_t* str)
 
 std::vector<CString> TextUtilCLR::GetAllTextStyleName()
 {
+    RequireLoadedModule();
     CStringArray names;
     CTextUtil::GetAllTextStyleName(names);
     return names;
@@ -59,6 +64,7 @@ std::vector<CString> TextUtilCLR::GetAllTextStyleName()
 
 std::vector<CString> TKUtilCLR::GetTextByTK()
 {
+    RequireLoadedModule();
     CStringArray texts;
     for (const CTKInfo& frame : CTKUtil::GetTKInfo())
         texts.Append(frame.m_Texts);

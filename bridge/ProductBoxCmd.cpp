@@ -1,4 +1,5 @@
 #include "bridge/ProductBoxCmd.h"
+#include "bridge/Loading.h"
 
 #include "frame/ProductBoxCommand.h"
 
@@ -6,21 +7,25 @@ namespace Tolvex {
 
 void ProductBoxCmd::ProductBoxLabel()
 {
+    RequireLoadedModule();
     CProductBoxCommand::ProductBoxLabel();
 }
 
 void ProductBoxCmd::DelProductBoxLabel()
 {
+    RequireLoadedModule();
     CProductBoxCommand::DelProductBoxLabel();
 }
 
 void ProductBoxCmd::AutoProductBoxLabel()
 {
+    RequireLoadedModule();
     CProductBoxCommand::AutoProductBoxLabel();
 }
 
 void ProductBoxCmd::InsertProductBoxLabel()
 {
+    RequireLoadedModule();
     CProductBoxCommand::InsertProductBoxLabel();
 }
 

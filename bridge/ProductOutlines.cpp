@@ -1,4 +1,5 @@
 // ProductPrdCmd: outlines for the host's nesting, and material pictures.
+#include "bridge/Loading.h"
 #include "bridge/ProductPrdCmd.h"
 
 #include "frame/PrdCommand.h"
@@ -30,16 +31,19 @@ void AppendOutlines(void (*select)(CQuillmarkGemoInfoPtrList&), std::vector<Drav
 
 void ProductPrdCmd::GetProductGeomInfo(std::vector<Dravik::QuillmarkGeomInfo>& QuillmarkGeomInfoList)
 {
+    RequireLoadedModule();
     AppendOutlines(CPrdCommand::GetProductGeom, QuillmarkGeomInfoList);
 }
 
 void ProductPrdCmd::GetDabanGeomInfo(std::vector<Dravik::QuillmarkGeomInfo>& QuillmarkGeomInfoList)
 {
+    RequireLoadedModule();
     AppendOutlines(CPrdCommand::GetDabanGeomInfo, QuillmarkGeomInfoList);
 }
 
 void ProductPrdCmd::RenderProduct()
 {
+    RequireLoadedModule();
     CPrdCommand::RenderProduct();
 }
 

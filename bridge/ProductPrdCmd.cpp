@@ -1,4 +1,5 @@
 #include "bridge/ProductPrdCmd.h"
+#include "bridge/Loading.h"
 
 #include "cadutil/FileUtil.h"
 #include "frame/PrdCommand.h"
@@ -7,16 +8,19 @@ namespace Tolvex {
 
 void ProductPrdCmd::Report()
 {
+    RequireLoadedModule();
     CPrdCommand::Report();
 }
 
 bool ProductPrdCmd::OpenPrdDwg(const CString& path)
 {
+    RequireLoadedModule();
     return CFileUtil::OpenPrdDwg(path);
 }
 
 bool ProductPrdCmd::OpenOrActiveDocment(const CString& fielName)
 {
+    RequireLoadedModule();
     return CFileUtil::OpenOrActiveDocment(fielName) == Acad::eOk;
 }
 

@@ -1,5 +1,6 @@
 // After the module has written a bill, the host keeps the same products under the order's code.
 #include "bridge/DravikOrders.h"
+#include "bridge/Loading.h"
 #include "bridge/ProductPrdCmd.h"
 #include "excel/WorkbookOutput.h"
 #include "frame/PrdCommand.h"
@@ -76,6 +77,7 @@ Dravik::CADRouting RoutingOf(const CWorkProcDrawDist& work, const Dravik::Produc
 
 void ProductPrdCmd::EXCEL(const CString& PrdCode)
 {
+    RequireLoadedModule();
     const WorkbookNameHint nameHint(PrdCode);
     CProductPropertyPtrList products;
     CPrdCommand::GetProductData(products);

@@ -1,4 +1,5 @@
 #include "bridge/QuillmarkCmd.h"
+#include "bridge/Loading.h"
 
 #include "bridge/Conversions.h"
 #include "frame/ProductCommand.h"
@@ -6,8 +7,11 @@
 #include "model/Quillmark.h"
 #include "platform/database/Database.h"
 #include "platform/database/Open.h"
+#include "platform/system/Error.h"
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
 
 namespace Tolvex {
 
@@ -16,15 +20,29 @@ namespace {
 // What the next ModifylLabel changes.
 AcDbObjectIdArray m_STBlockIdArr;
 
-// An id of anything but a label reads as nothing, and is not remembered for the next edit: a record of zeros would
-// pass for that label's data.
-std::optional<CProductProperty> ReadLabelWithId(const CString& number)
+// The id of a label of the working drawing, in decimal digits and nothing else. Anything else is an Error: a record
+// left at its defaults would pass for that label's data.
+AcDbObjectId LabelWithId(const CString& text)
 {
-    const auto handle = static_cast<AcDbHandle>(number.ToInt64());
-    const AcDbObjectId id = WorkingDatabase()->idOfHandle(handle);
+    const std::string digits = text.Utf8();
+    std::uint64_t number = 0;
+    const auto [end, failure] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    const bool isNumber = !digits.empty() && std::isdigit(static_cast<unsigned char>(digits.front())) &&
+                          failure == std::errc() && end == digits.data() + digits.size();
+    if (!isNumber)
+        throw Error(Format(L"产品编号的 id 应是十进制数字: \"%s\"", text));
+    const AcDbObjectId id = WorkingDatabase()->idOfHandle(static_cast<AcDbHandle>(number));
     if (!Peek<Quillmark>(id))
-        return std::nullopt;
-    m_STBlockIdArr.append(id);
+        throw Error(Format(L"当前图纸中没有 id 为 %s 的产品编号", text));
+    return id;
+}
+
+// Each label is changed once by the next edit, however often it was read.
+CProductProperty ReadLabelWithId(const CString& text)
+{
+    const AcDbObjectId id = LabelWithId(text);
+    if (!m_STBlockIdArr.contains(id))
+        m_STBlockIdArr.append(id);
     return CProductProperty(id);
 }
 
@@ -85,51 +103,61 @@ void Fill(Dravik::LableSet& target, const std::optional<CProductProperty>& label
 
 void QuillmarkCmd::SingleLabel()
 {
+    RequireLoadedModule();
     CProductCommand::SingleLabel();
 }
 
 void QuillmarkCmd::AILabel()
 {
+    RequireLoadedModule();
     CProductCommand::AILabel();
 }
 
 void QuillmarkCmd::TransLable()
 {
+    RequireLoadedModule();
     CProductCommand::TransLable();
 }
 
 void QuillmarkCmd::DelLabel()
 {
+    RequireLoadedModule();
     CProductCommand::DelLabel();
 }
 
 void QuillmarkCmd::ProductBindLabel()
 {
+    RequireLoadedModule();
     CProductCommand::ProductBindLabel();
 }
 
 void QuillmarkCmd::GetLabelInfo(const CString& id, Dravik::ProductProperty& set)
 {
+    RequireLoadedModule();
     Fill(set, ReadLabelWithId(id));
 }
 
 void QuillmarkCmd::GetLabelSet(const CString& id, Dravik::LableSet& set)
 {
+    RequireLoadedModule();
     Fill(set, ReadLabelWithId(id));
 }
 
 void QuillmarkCmd::GetModifylLabelInfo(Dravik::ProductProperty& productProp)
 {
+    RequireLoadedModule();
     Fill(productProp, ReadFirstSelectedLabel());
 }
 
 void QuillmarkCmd::GetModifylLabelSet(Dravik::LableSet& set)
 {
+    RequireLoadedModule();
     Fill(set, ReadFirstSelectedLabel());
 }
 
 void QuillmarkCmd::ModifylLabel(const Dravik::ProductProperty& productProp)
 {
+    RequireLoadedModule();
     CProductProperty edit;
     CopyLabelMembers(productProp, edit);
     if (productProp.ProductDefine)
@@ -145,6 +173,7 @@ void QuillmarkCmd::ModifylLabel(const Dravik::ProductProperty& productProp)
 
 std::vector<Dravik::ProductDefine> QuillmarkCmd::GetPendingDefinitions() const
 {
+    RequireLoadedModule();
     std::vector<Dravik::ProductDefine> definitions;
     for (const AcDbObjectId id : m_STBlockIdArr) {
         if (const auto* label = Peek<Quillmark>(id)) {

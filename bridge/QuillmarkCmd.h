@@ -15,8 +15,9 @@ public:
     void DelLabel();
     void ProductBindLabel();
 
-    // Each reads the label with that id, and adds it to those that the next ModifylLabel changes. Of its definition
-    // only the ID is read. Any other id is ignored.
+    // Each reads the label with that id, and adds it to those that the next ModifylLabel changes, once however often it
+    // is read. Of its definition only the ID is read. An id that is not plain decimal digits, or names no label of the
+    // current drawing, throws Error and changes nothing.
     void GetLabelInfo(const CString& id, Dravik::ProductProperty& set);
     void GetLabelSet(const CString& id, Dravik::LableSet& set);
     // Each lets the user select the labels that the next ModifylLabel changes, and reads the first of them.

@@ -81,7 +81,7 @@ int Compare(const FramePlace& a, const FramePlace& b, int order)
 
 void CTKUtil::GetAllPageFrame(AcDbObjectIdArray& frames)
 {
-    frames.append(acedSSGetAll({{0, L"INSERT"}, {2, L"TK*"}}).ids());
+    frames.append(acedSSGetAll({{0, L"INSERT"}, {2, kFrameBlocks}}).ids());
 }
 
 void CTKUtil::GetAllTEXT(AcDbObjectIdArray& texts)

@@ -11,6 +11,8 @@ public:
     // 0 to 3 are rows: from the bottom and the left, from the bottom and the right, from the top and the left, from the
     // top and the right. 4 to 7 are columns, starting from the same corners in the same order. 8 is 0, and 9 is 4.
     static constexpr int kPageOrder = 10;
+    // The names of frame blocks, as a selection filter takes them.
+    static constexpr const wchar_t* kFrameBlocks = L"TK*";
 
     enum InsertMode { kPlaceAndSize, kPlace, kReplace, kPlaceAndSizeCustomer, kLoadOnly };
 
@@ -33,8 +35,9 @@ public:
     static CTKInfoPtrList GetTKInfo();
 
     // Orientation 0 is landscape, any other portrait. The block comes from the folder "TK" of the data folder unless
-    // the drawing has it already; without one, nothing happens. Replaced frames keep their corner, width and
-    // attributes.
+    // the drawing has it already; without one, nothing happens. A new frame has the block's attributes with their
+    // defaults. Replaced frames keep their corner, width and attributes, and gain those that they lack; only a frame
+    // is replaced, and a pick of another block is refused.
     static void InsertFrame(int orientation, int mode, bool applyPrevious);
 
     static void ApplyPrePageCount() {}

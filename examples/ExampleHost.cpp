@@ -1,5 +1,6 @@
-// The least that another program does to host Ormaset: load the module, push catalogues and settings through the
-// bridge, number a drawing, read a label, and unload. It links the library Tolvex and nothing of the ormaset program.
+// The least that another program does to host Ormaset: complete its data folder, load the module, push catalogues and
+// settings through the bridge, number a drawing, read a label, and unload. It links the library Tolvex and nothing of
+// the ormaset program.
 //
 //     build/bin/example_host examples/facade.dxf DATA_FOLDER
 #include "bridge/Tolvex.h"
@@ -72,7 +73,9 @@ int main(int argc, char** argv)
         return 2;
     }
     try {
+        // Frames, bills and reports come from templates in the data folder, which must be filled before the first call.
         SetDataFolder(argv[2]);
+        InstallDefaultData();
         const LoadedModule module;
         PushCatalogues();
         acDocManagerPtr()->replaceCurrentDocument(CString::FromUtf8(argv[1]));

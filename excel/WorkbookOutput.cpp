@@ -32,6 +32,9 @@ WorkbookNameHint::~WorkbookNameHint()
 
 Workbook NewWorkbook(const CString& templateName, const CString& missingMessage)
 {
+    // A data folder that was never filled has settings without a template's name.
+    if (templateName.IsEmpty())
+        throw Error(Format(L"%s: 设置中没有模版的文件名 (%s)", missingMessage, GetProductIniPath()));
     const CString path = GetConfigFolder() + templateName.Replaced(L"\\", L"/");
     const std::optional<fs::path> file = FindWorkbookTemplate(ToPath(path));
     if (!file)

@@ -3,6 +3,7 @@
 #include "frame/ProductBoxCommand.h"
 #include "frame/ProductCommand.h"
 #include "frame/ProductDblClkReactor.h"
+#include "platform/dxf/Dxf.h"
 #include "platform/editor/CommandStack.h"
 #include "slab/SlabAdjustment.h"
 
@@ -31,6 +32,9 @@ AcRx::AppRetCode COrmasetApp::On_kInitAppMsg()
 {
     if (!std::exchange(m_isLoaded, true)) {
         CProductCommand::RegisterEntity();
+        // A drawing that was read before the classes were there holds its labels as plain texts.
+        for (AcDbDatabase* const database : ActiveDatabases())
+            ReadCarriedAgain(*database);
         CProductCommand::InitUI();
         AttachDblClkReactor();
         CProductBoxCommand::RestartBoxNumbers();
@@ -51,9 +55,24 @@ AcRx::AppRetCode COrmasetApp::On_kUnloadAppMsg()
     return AcRx::kRetOK;
 }
 
-AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode message, void* /*applicationId*/)
+namespace {
+
+COrmasetApp& Application()
 {
     static COrmasetApp application;
+    return application;
+}
+
+} // namespace
+
+bool IsOrmasetLoaded()
+{
+    return Application().isLoaded();
+}
+
+AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode message, void* /*applicationId*/)
+{
+    COrmasetApp& application = Application();
     if (message == AcRx::kInitAppMsg)
         return application.On_kInitAppMsg();
     return message == AcRx::kUnloadAppMsg ? application.On_kUnloadAppMsg() : AcRx::kRetOK;

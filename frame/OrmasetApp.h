@@ -12,6 +12,7 @@ public:
     // Classes, the option bar, double-click editing and the module's one typed command. Loading twice does nothing.
     AcRx::AppRetCode On_kInitAppMsg();
     AcRx::AppRetCode On_kUnloadAppMsg();
+    bool isLoaded() const { return m_isLoaded; }
 
 private:
     bool m_isLoaded = false;
@@ -19,3 +20,5 @@ private:
 
 // Only loading and unloading mean anything to this module; it keeps nothing for each drawing.
 extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode message, void* applicationId);
+// Between a load and the next unload.
+bool IsOrmasetLoaded();

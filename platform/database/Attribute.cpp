@@ -43,6 +43,14 @@ void AcDbTaggedText::readTaggedFields(DxfInFiler& in)
     m_fieldLength = in.integer(73);
 }
 
+void AcDbTaggedText::copyTaggingFrom(const AcDbTaggedText& other)
+{
+    m_tag = other.m_tag;
+    m_flags = other.m_flags;
+    m_fieldLength = other.m_fieldLength;
+    m_isLocked = other.m_isLocked;
+}
+
 void AcDbTaggedText::writeTaggedFields(DxfOutFiler& out, std::string_view subclass, const CString* prompt) const
 {
     writeTextFields(out);
@@ -74,6 +82,14 @@ void AcDbAttribute::setAttributeFromBlock(const AcDbText& definition, const AcGe
     setOblique(definition.oblique());
     setTextStyle(definition.textStyle());
     transformBy(blockTransform);
+}
+
+void AcDbAttribute::setAttributeFromDefinition(const AcDbAttributeDefinition& definition,
+                                               const AcGeMatrix3d& blockTransform)
+{
+    copyTaggingFrom(definition);
+    setTextString(definition.textString());
+    setAttributeFromBlock(definition, blockTransform);
 }
 
 Acad::ErrorStatus AcDbAttribute::dxfInFields(DxfInFiler& in)

@@ -3,6 +3,8 @@
 
 #include "platform/database/Text.h"
 
+class AcDbAttributeDefinition;
+
 class AcDbTaggedText : public AcDbText {
     DECLARE_DB_CLASS(AcDbTaggedText, AcDbText)
 
@@ -17,6 +19,7 @@ class AcDbTaggedText : public AcDbText {
 
 protected:
     void readTaggedFields(DxfInFiler& in);
+    void copyTaggingFrom(const AcDbTaggedText& other);
     void writeTaggedFields(DxfOutFiler& out, std::string_view subclass, const CString* prompt) const;
 
 private:
@@ -32,6 +35,8 @@ class AcDbAttribute : public AcDbTaggedText {
 
     // Takes the look of a definition, and its place as the transform shows it. The value and the tag stay.
     void setAttributeFromBlock(const AcDbText& definition, const AcGeMatrix3d& blockTransform);
+    // What an insert of the block gives: the same with the definition's tag, flags and default value.
+    void setAttributeFromDefinition(const AcDbAttributeDefinition& definition, const AcGeMatrix3d& blockTransform);
 
     Acad::ErrorStatus dxfInFields(DxfInFiler& in) override;
     Acad::ErrorStatus dxfOutFields(DxfOutFiler& out) const override;

@@ -96,6 +96,7 @@ protected:
 
 private:
     friend class AcDbBlockTableRecord;
+    friend class ObjectAccess;
 
     // A copy is not highlighted.
     struct Highlight {

@@ -175,6 +175,27 @@ AcDbObject& ObjectAccess::attach(AcDbDatabase& database, std::unique_ptr<AcDbObj
     return attached;
 }
 
+void ObjectAccess::replace(AcDbObject& old, std::unique_ptr<AcDbObject> replacement)
+{
+    AcDbObject& next = *replacement;
+    next.m_id = old.m_id;
+    next.m_database = old.m_database;
+    next.m_owner = old.m_owner;
+    next.m_isErased = old.m_isErased;
+    if (old.m_extras) {
+        next.extras().links = old.m_extras->links;
+        next.extras().followers = old.m_extras->followers;
+    }
+    auto* const oldEntity = AcDbEntity::cast(&old);
+    if (auto* const entity = AcDbEntity::cast(&next); entity && oldEntity)
+        entity->m_drawOrder = oldEntity->m_drawOrder;
+    DatabaseState& state = old.m_database->state();
+    state.noteMoved(old);
+    state.objects.put(next.m_id.handle(), std::move(replacement));
+    state.noteMoved(next);
+    ++state.revision;
+}
+
 std::unique_ptr<AcDbObject> ObjectAccess::snapshot(const AcDbObject& object)
 {
     auto copy = Clone(object);

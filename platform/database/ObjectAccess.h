@@ -52,6 +52,9 @@ public:
                               AcDbHandle owner);
     // A copy that can take the object's place.
     static std::unique_ptr<AcDbObject> snapshot(const AcDbObject& object);
+    // Puts another object in the place of one that nobody has open: the same id, owner, links and place in the draw
+    // order. The old one is destroyed. Neither a change nor a step of undo.
+    static void replace(AcDbObject& old, std::unique_ptr<AcDbObject> replacement);
     static std::uint32_t& snapshotStep(AcDbObject& object) { return object.m_snapshotStep; }
 
     static Acad::ErrorStatus open(AcDbObject& object, AcDb::OpenMode mode, OpenOptions options);

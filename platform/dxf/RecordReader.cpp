@@ -173,10 +173,15 @@ std::unique_ptr<AcDbEntity> RecordReader::entity()
         return ordinaryEntity(nullptr);
     }
     if (const auto className = carriedClassName()) {
-        if (auto carried = carriedEntity(FindClass(*className), type))
+        const AcRxClass* carriedType = FindClass(*className);
+        if (auto carried = carriedEntity(carriedType, type))
             return carried;
-        m_repairs.note(m_line,
-                       described() + Format(L"所带的 %s 数据已损坏或来自更新的版本，按普通对象保留", *className));
+        // A module that is loaded later reads it again then.
+        m_repairs.note(m_line, described() +
+                                   Format(carriedType ? L"所带的 %s 数据已损坏或来自更新的版本，按普通对象保留"
+                                                      : L"所带的 %s 数据所属的类还没有注册（模块没有加载，或来自更新的"
+                                                        L"版本），暂按普通对象保留",
+                                          *className));
     }
     return ordinaryEntity(type);
 }

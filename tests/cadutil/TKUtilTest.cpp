@@ -131,7 +131,13 @@ TEST_F(TKUtilTest, InsertsEachShippedFrameByItsUpperLeftCorner)
         EXPECT_EQ(frame.blockName(), each.block);
         EXPECT_EQ(frame.layer(), kFrameLayer);
         EXPECT_THAT(frame.getGeomExtents(), IsBox(0, each.bottom, each.right, 0));
-        EXPECT_TRUE(frame.attributes().empty());
+        CString page;
+        CTKUtil::GetAttiData(&frame, L"当前页", page);
+        EXPECT_EQ(page, L"1") << each.block;
+        ASSERT_EQ(frame.attributes().size(), 1u);
+        const AcGePoint3d at = frame.attributes()[0].alignmentPoint();
+        EXPECT_TRUE(at.x > each.right * 0.9 && at.x < each.right && at.y > each.bottom && at.y < each.bottom * 0.9)
+            << each.block << " " << at.x << "," << at.y;
         RunScript({"U"});
     }
     EXPECT_TRUE(std::filesystem::exists(m_folder / "data/TK/TK_H.dxf"));
@@ -173,4 +179,20 @@ TEST_F(TKUtilTest, ReplacedFramesKeepTheirPlaceSpaceAndPage)
     EXPECT_EQ(Peek<AcDbBlockReference>(onPaper[0])->blockName(), L"TK_V");
     CTKUtil::GetAttiData(onPaper[0], L"当前页", page);
     EXPECT_EQ(page, L"8");
+}
+
+TEST_F(TKUtilTest, OnlyFramesAreReplacedAndEachGainsThePageItLacks)
+{
+    const AcDbObjectId doors[] = {Add(Frame({0, 0}, {}, L"DOOR")), Add(Frame({5000, 0}, {}, L"DOOR"))};
+    RunScript({"InsertFrame nFrameStyle=0 nInsertMode=2", "2100,1485"});
+    EXPECT_THAT(Output(), HasSubstr("DOOR 不是图框"));
+    EXPECT_FALSE(doors[0].isErased() || doors[1].isErased());
+    EXPECT_EQ(Entities().size(), 2u);
+
+    const AcDbObjectId old = Add(Frame({0, 9000}, {}, L"tk旧"));
+    RunScript({"InsertFrame nFrameStyle=0 nInsertMode=2", "2100,10485"});
+    EXPECT_TRUE(old.isErased());
+    CString page;
+    CTKUtil::GetAttiData(Entities<AcDbBlockReference>().back(), L"当前页", page);
+    EXPECT_EQ(page, L"1");
 }

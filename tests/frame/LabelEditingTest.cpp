@@ -17,6 +17,7 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
+using testing::ThrowsMessage;
 
 namespace {
 
@@ -86,17 +87,27 @@ TEST_F(LabelEditing, WhatNoLabelCanTakeIsRefusedBeforeTheSelection)
     }
 }
 
-TEST_F(LabelEditing, TheBridgeGathersIdsUntilTheNextEditAndIgnoresOthers)
+TEST_F(LabelEditing, TheBridgeGathersEachLabelOnceUntilTheNextEditAndRefusesOtherIds)
 {
     Tolvex::QuillmarkCmd bridge;
     Dravik::ProductProperty read;
-    for (const CString& id : {CString(L"0"), CString(L"x"), CString(L"99999999999999999999"), Number(m_text)})
-        bridge.GetLabelInfo(id, read);
-    EXPECT_EQ(read.SizeX, Dravik::ProductProperty::kUnchanged);
-
     Dravik::LableSet settings;
-    bridge.GetLabelInfo(L" " + Number(m_first) + L"x", read);
+    const CString first = Number(m_first);
+    const CString wrong[] = {
+        L"0",           L"x",         L"",          L"99999999999999999999", L" " + first,   L"+" + first,
+        first + L"abc", first + L" ", L"-" + first, L"0x" + first,           Number(m_text), L"987654"};
+    for (const CString& id : wrong) {
+        EXPECT_THAT([&] { bridge.GetLabelInfo(id, read); }, ThrowsMessage<Error>(HasSubstr(id.Utf8()))) << id;
+        EXPECT_THROW(bridge.GetLabelSet(id, settings), Error) << id;
+    }
+    EXPECT_EQ(read.SizeX, Dravik::ProductProperty::kUnchanged);
+    EXPECT_TRUE(bridge.GetPendingDefinitions().empty());
+
+    for (int read4 = 0; read4 < 4; ++read4)
+        bridge.GetLabelInfo(first, read);
     bridge.GetLabelSet(Number(m_second), settings);
+    bridge.GetLabelSet(Number(m_second), settings);
+    EXPECT_EQ(bridge.GetPendingDefinitions().size(), 2u);
     EXPECT_EQ(std::tuple(read.SizeX, read.TextHeight, read.ProductDefine->MaterialNM), std::tuple(600, 50, L""));
     EXPECT_EQ(std::tuple(settings.Position, settings.CodeIndex, settings.CodePostfix), std::tuple(L"西立面", 2, L"#"));
 
@@ -113,8 +124,9 @@ TEST_F(LabelEditing, TheReadingCommandsPrintJson)
     EXPECT_THAT(Output(), AllOf(HasSubstr(R"("SizeX":800.0)"), HasSubstr(R"("MaterialNM":"黄金麻")")));
     RunScript({"GetModifylLabelSet", "ALL", ""});
     EXPECT_THAT(Output(), AllOf(HasSubstr(R"("CodePrefix":"A")"), HasSubstr(R"("Thickness":25)")));
-    RunScript({"GetModifylLabelInfo", "@esc", "GetLabelSet id=" + Number(m_text).Utf8()});
-    EXPECT_THAT(Output(), HasSubstr("null\nnull"));
+    RunScript({"GetModifylLabelInfo", "@esc"});
+    EXPECT_THAT(Output(), HasSubstr("null"));
+    EXPECT_THROW(RunScript({"GetLabelSet id=" + Number(m_text).Utf8()}), Error);
     EXPECT_EQ(acedGetVar(L"GRIPSIZE"), SysVarValue(5));
 }
 

@@ -51,6 +51,9 @@ class DimensioningTest(ProgramTest):
         frame, = saved.modelspace().query("INSERT")
         self.assertEqual((frame.dxf.name, frame.dxf.xscale, frame.dxf.insert), ("TK_H", 0.5, (-100, -970, 0)))
         self.assertIn("石材加工图", [text.dxf.text for text in frame.block().query("TEXT")])
+        page, = frame.attribs
+        self.assertEqual((page.dxf.tag, page.dxf.text, page.dxf.layer), ("当前页", "1", frame.dxf.layer))
+        self.assertEqual((page.dxf.align_point.x, page.dxf.align_point.y, page.dxf.height), (3935, -870, 35))
 
 
 if __name__ == "__main__":

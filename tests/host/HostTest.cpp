@@ -1,17 +1,23 @@
 #include "bridge/Common.h"
 #include "bridge/LabelSet.h"
 #include "bridge/ProductPrdCmd.h"
+#include "bridge/QuillmarkCmd.h"
 #include "bridge/SiblingModule.h"
+#include "frame/OrmasetApp.h"
 #include "model/Catalogues.h"
 #include "model/QuillmarkSet.h"
 #include "platform/database/RxClass.h"
+#include "platform/editor/Document.h"
 #include "platform/system/Error.h"
+#include "platform/system/Files.h"
 #include "tests/support/HostFixture.h"
 #include "tests/support/Labels.h"
 #include "tests/support/Panels.h"
 #include "workproc/WorkProcDraw.h"
 
+using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 using testing::ThrowsMessage;
 
 class HostTest : public HostFixture {
@@ -108,4 +114,58 @@ TEST_F(HostTest, AnEditedSizeTakesTheAllowanceIntoTheArea)
         EXPECT_DOUBLE_EQ(LabelAt(label).Qty, area) << keys;
         left += 1000;
     }
+}
+
+// A host that never filled its data folder has no settings, and so no template's name.
+TEST_F(HostTest, ABillWithoutItsSettingsNamesTheSettingsFile)
+{
+    AddPanel(L"A1", {0, 0});
+    std::filesystem::remove(m_folder / "data/product.ini");
+    EXPECT_THAT(
+        [&] {
+            RunScript({"EXCEL PrdCode=SC001", "ALL", ""});
+        },
+        ThrowsMessage<Error>(HasSubstr("设置中没有模版的文件名 (" + (m_folder / "data/product.ini").string())));
+}
+
+// The second label's data is damaged: a text where a number belongs.
+TEST_F(HostTest, LabelsOfDrawingsOpenedBeforeTheModuleWasLoadedAreLabelsOnceItIs)
+{
+    const AcDbObjectId first = AddPanel(L"A1", {0, 0});
+    AddPanel(L"A2", {1000, 0}, 800, 400);
+    AddPanel(L"A3", {2000, 0});
+    const std::filesystem::path saved = m_folder / "saved.dxf", damaged = m_folder / "damaged.dxf";
+    RunScript({"SAVEAS " + saved.string()});
+    std::string text = ReadFile(saved);
+    const std::size_t second = text.find("Quillmark\n", text.find("Quillmark\n") + 1);
+    text.replace(text.find("1040\n", second), 4, "1000");
+    WriteFile(damaged, text);
+
+    acrxEntryPoint(AcRx::kUnloadAppMsg, nullptr);
+    testing::internal::CaptureStderr();
+    acDocManagerPtr()->appContextOpenDocument(CString::FromUtf8(damaged.string()));
+    acDocManagerPtr()->appContextOpenDocument(CString::FromUtf8(saved.string()));
+    EXPECT_TRUE(Entities<Quillmark>().empty());
+    std::string notes = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(notes, AllOf(HasSubstr("还没有注册"), Not(HasSubstr("已损坏"))));
+
+    testing::internal::CaptureStderr();
+    acrxEntryPoint(AcRx::kInitAppMsg, nullptr);
+    notes = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Entities<Quillmark>().size(), 3u);
+    Dravik::ProductProperty label;
+    Tolvex::QuillmarkCmd().GetLabelInfo(Format(L"%d", first.asOldId()), label);
+    EXPECT_EQ(std::tuple(label.CodePrefix, label.CodeIndex, label.SizeX), std::tuple(L"A", 1, 600));
+    const std::filesystem::path again = m_folder / "again.dxf";
+    RunScript({"SAVEAS " + again.string()});
+    EXPECT_EQ(ReadFile(again), ReadFile(saved));
+
+    // Only the damaged label is named, and stays a text.
+    EXPECT_THAT(notes, AllOf(HasSubstr("damaged.dxf"), HasSubstr("已损坏"), Not(HasSubstr("saved.dxf"))));
+    for (const auto& document : acDocManagerPtr()->documents()) {
+        if (document->fileName() == CString::FromUtf8(damaged.string()))
+            acDocManagerPtr()->activateDocument(document.get());
+    }
+    EXPECT_EQ(CurrentDocument().fileName(), CString::FromUtf8(damaged.string()));
+    EXPECT_EQ(Entities<Quillmark>().size(), 2u);
 }

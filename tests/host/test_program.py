@@ -47,6 +47,23 @@ class ExampleHost(ProgramTest):
         self.assertEqual((result.returncode, result.stderr), (0, ""))
         self.assertEqual(result.stdout.splitlines()[-2:], ["Numbered 69 products", "东立面 E1: 600 x 900 mm, definition 7"])
 
+    def test_it_fills_its_data_folder_or_says_why_it_cannot(self):
+        data = self.folder / "new" / "data"
+        self.run_example_host(data)
+        self.assertTrue((data / "TK" / "TK_H.dxf").is_file())
+        self.assertTrue((data / "product.ini").is_file())
+
+        (self.folder / "file").write_text("")
+        result = self.run_example_host(self.folder / "file" / "data", status=1)
+        self.assertIn(str(self.folder / "file" / "data"), result.stderr)
+        self.assertNotIn("Numbered", result.stdout)
+
+    def run_example_host(self, data, status=0):
+        result = subprocess.run([BUILD / "bin" / "example_host", ROOT / "examples" / "facade.dxf", data],
+                                capture_output=True, encoding="utf-8", timeout=300)
+        self.assertEqual(result.returncode, status, result.stderr)
+        return result
+
 
 if __name__ == "__main__":
     unittest.main()
