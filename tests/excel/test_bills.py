@@ -213,6 +213,25 @@ class Bills(ProgramTest):
         ((area,),) = self.orders("SELECT sum(Number * Qty) FROM ProductPrdDetail")
         self.assertAlmostEqual(area, 0.3 * 3 + 0.32)
 
+    def test_a_code_of_two_different_products_is_named_when_it_is_made_and_when_it_is_billed(self):
+        drawing = ezdxf.new(setup=True)
+        for left, length in ((0, 750), (1000, 750), (2000, 900)):
+            drawing.modelspace().add_lwpolyline([(left, 0), (left + length, 0), (left + length, 400), (left, 400)],
+                                                close=True)
+        drawing.saveas(self.folder / "east.dxf")
+        settings = "LabelSet CodePrefix=B CodeIndex=1 ItemNM=平板 MaterialNM=白麻 SurfaceNM=光面 Thickness=25"
+        first = self.run_script([settings, "SingleLabel", "375,200", "1375,200", "@enter", "SAVE"], "east.dxf")
+        self.assertNotIn("重复", first.stdout)
+        # Reopened, numbering starts again at 1: the third stone is another B1, the second an equal B2.
+        again = self.run_script([settings, "SingleLabel", "2450,200", "@enter", "LabelSet CodeIndex=2", "SingleLabel",
+                                 "1375,200", "@enter", "SAVE"], "east.dxf")
+        self.assertEqual(re.findall(r"编号 (\S+) 重复", again.stdout), ["B1"])
+        billed = self.run_script(["EXCEL PrdCode=SC001", *SELECT], "east.dxf")
+        self.assertEqual(re.findall(r"编号 (\S+) 重复", billed.stdout), ["B1"])
+        self.written(billed)
+        self.assertCountEqual(self.orders("SELECT PartNO, Size1, Number FROM ProductPrdDetail"),
+                              [("B1~2", 750, 3), ("B1", 900, 1)])
+
     def test_rows_and_summary_follow_labels_that_were_changed(self):
         self.draw([label("L", 1, "直线条", 1200, 100), label("L", 2, "直线条", 1200, 100),
                    label("W", 1, "弯位线条", 800, 100), arc(1, 1000, 0.8, 600)])
