@@ -1,6 +1,7 @@
 #include "slab/SlabAdjustment.h"
 
 #include "cadutil/CADUtil.h"
+#include "model/XDataUtil.h"
 #include "platform/editor/Editor.h"
 #include "platform/editor/Output.h"
 #include "platform/editor/Prompts.h"
@@ -43,6 +44,10 @@ void AdjustDaBanImages()
     if (slabIds.isEmpty())
         return acutPrintf(L"\n没有选择大板图片");
     CModifyDaBanImgDlg dialog;
+    if (CDaBanInfo first; CXDataUtil::GetDaBanInfo(slabIds.front(), first)) {
+        dialog.m_SlabWidth = first.m_Width;
+        dialog.m_SlabHeight = first.m_Height;
+    }
     if (dialog.DoModal() != IDOK)
         return;
 
