@@ -1,5 +1,6 @@
 #include "slab/SlabInsertion.h"
 
+#include "base/StringUtil.h"
 #include "base/SysVar.h"
 #include "cadutil/CADUtil.h"
 #include "cadutil/DragEntJig.h"
@@ -128,6 +129,9 @@ void CImageCommand::InsertDaBan()
 
     CCDaBanInfoList slabs;
     CopyDaBanImageFiles(paths, slabs);
+    // Named while the choice of files is the last input, so that a script stops at it.
+    if (slabs.IsEmpty())
+        throw Error(L"没有一张可用的大板图片: " + Join(paths, L", "));
     if (InsertDaBanImages(slabs) != Acad::eOk)
         acutPrintf(L"错误: 插入大板图片失败。\n");
 }
