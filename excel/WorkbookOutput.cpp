@@ -6,6 +6,9 @@
 #include "platform/system/Error.h"
 #include "platform/system/Files.h"
 
+#include <cerrno>
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -18,9 +21,21 @@ CString g_nameHint;
 void SetWorkbookFolder(const fs::path& folder)
 {
     g_workbookFolder = folder;
-    // A script may put its other files there first. A folder that cannot be made fails the first workbook.
-    std::error_code ignored;
-    fs::create_directories(folder, ignored);
+    if (folder.empty())
+        return;
+    // Made, or refused with its cause, before any work is done that a failed workbook would lose. A script may put
+    // its other files there first.
+    const auto refuse = [&](const CString& cause) {
+        throw Error(Format(L"%s: 不能作为输出文件夹 (%s)", ToText(folder), cause));
+    };
+    std::error_code error;
+    if (fs::exists(folder, error) && !fs::is_directory(folder, error))
+        refuse(L"这是文件，不是文件夹");
+    fs::create_directories(folder, error);
+    if (error)
+        refuse(SystemErrorText(error.value()));
+    if (access(folder.c_str(), W_OK | X_OK) != 0)
+        refuse(SystemErrorText(errno));
 }
 
 WorkbookNameHint::WorkbookNameHint(const CString& hint) : m_earlier(std::exchange(g_nameHint, hint)) {}

@@ -59,7 +59,7 @@ void CQuillmarkCommand::GetArcByDim(int arcSide, double height)
         if (const auto* dimension = picked.length() == 1 ? Peek<AcDbArcDimension>(picked[0]) : nullptr) {
             auto label = NewLabel(MidPoint(dimension->xLine1Point(), dimension->xLine2Point()));
             MeasureArcPlate(*label, *dimension, arcSide, height);
-            CCADUtil::AddToModelSpace(std::move(label));
+            AddLabel(std::move(label));
         }
     }
     acutPrintf(L"\n没有选择标注");

@@ -4,6 +4,7 @@
 #include "frame/PrdCommand.h"
 #include "model/ExportSet.h"
 #include "model/ProductPropertyPtrList.h"
+#include "model/RepeatedCodes.h"
 #include "platform/editor/Output.h"
 #include "workproc/WorkProcDraw.h"
 
@@ -21,6 +22,9 @@ void CPrdCommand::GetProductData(CProductPropertyPtrList& products)
     FindPagesForBill(products);
     GetServiceDistAndPaste(products, g_WorkProcDrawList);
     products.Sort({L"箱号", L"使用部位", L"产品", L"编号"}, -1, -1);
+    CodeOwners codes;
+    for (const auto& product : products)
+        codes.Add(*product);
     products.NewMergeBlkInfo(0, 1, 1);
     WriteProductionBill(products, ini);
 }

@@ -6,8 +6,10 @@
 #include "cadutil/LayerUtil.h"
 #include "cadutil/TextUtil.h"
 #include "frame/OutlineSize.h"
+#include "model/ProductPropertyPtrList.h"
 #include "model/Quillmark.h"
 #include "model/QuillmarkSet.h"
+#include "model/RepeatedCodes.h"
 #include "platform/editor/Output.h"
 #include "platform/system/Error.h"
 
@@ -82,7 +84,22 @@ AcDbObjectId CQuillmarkCommand::NumberRegion(AcDbRegion& region, double rotation
     label->RegionId = region.objectId();
     MarkAsOutline(region);
     region.setVisibility(AcDb::kInvisible);
-    return CCADUtil::AddToModelSpace(std::move(label));
+    return AddLabel(std::move(label));
+}
+
+AcDbObjectId CQuillmarkCommand::AddLabel(std::unique_ptr<Quillmark> label)
+{
+    if (!m_codes) {
+        m_codes = std::make_shared<CodeOwners>();
+        AcDbObjectIdArray labels;
+        CProductPropertyPtrList::GetAllProductNo(labels, 0);
+        for (const AcDbObjectId& id : labels)
+            m_codes->Add(CProductProperty(id), false);
+    }
+    const AcDbObjectId id = CCADUtil::AddToModelSpace(std::move(label));
+    if (!id.isNull())
+        m_codes->Add(CProductProperty(id));
+    return id;
 }
 
 AcDbObjectId CQuillmarkCommand::DisplayText(AcDbRegion* region, const AcGePoint3d& /*point*/, const AcDbText* codeText)

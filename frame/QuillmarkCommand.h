@@ -9,6 +9,7 @@
 #include <memory>
 
 class AcDbText;
+class CodeOwners;
 class CProductProperty;
 class CQuillmarkSet;
 class Quillmark;
@@ -101,6 +102,8 @@ private:
     std::unique_ptr<Quillmark> NewLabel(const AcGePoint3d& center);
     // `rotation` is the angle, in degrees, at which the product lies in the drawing.
     AcDbObjectId NumberRegion(AcDbRegion& region, double rotation = 0);
+    // Puts a new label into the drawing, and says so when its code is another product's already.
+    AcDbObjectId AddLabel(std::unique_ptr<Quillmark> label);
     // Gives the number of products.
     int NumberFacesOf(const AcDbObjectIdArray& curves);
     // Offers numbering by dimensions when the settings describe an arc plate. False when outlines are to be numbered.
@@ -108,4 +111,5 @@ private:
 
     static CQuillmarkSet* m_LabelSet;
     AcDbObjectId m_numberingLayer;
+    std::shared_ptr<CodeOwners> m_codes; // of the drawing's labels, once the command makes one
 };

@@ -78,7 +78,8 @@ bool CanHaveEqual(const Product& product, bool compareProcess)
 
 bool IsSameProduct(const Product& later, const Product& earlier, bool compareProcess)
 {
-    return LargestDifference(later, earlier, kComparedSizes) < kSameSize && later.ProcessFlag == earlier.ProcessFlag &&
+    return LargestDifference(later, earlier, kComparedSizes) < kSameSize &&
+           std::abs(later.Qty - earlier.Qty) < kSameArea && later.ProcessFlag == earlier.ProcessFlag &&
            later.PageNo == earlier.PageNo && HaveSameTexts(later, earlier, kProductTexts) &&
            HaveSameTexts(later.ProductDefine, earlier.ProductDefine, kDefineTexts) &&
            (g_ExportSet.PrdExportCustMat != 1 || later.CustomMaterial.EqualsNoCase(earlier.CustomMaterial)) &&

@@ -8,10 +8,15 @@
 // Sizes that differ by less are the same.
 inline constexpr double kSameSize = 0.01;
 
-// The sizes in which equal products agree.
+// Areas of one piece that differ by less are the same: box areas are whole square millimetres.
+inline constexpr double kSameArea = 0.5e-6;
+
+// The sizes in which equal products agree. Pieces with different allowances are cut to different sizes, and a row's
+// area must be that of each of its pieces.
 inline constexpr std::array kComparedSizes = {&CProductProperty::Thickness, &CProductProperty::SizeX,
                                               &CProductProperty::SizeY,     &CProductProperty::H,
-                                              &CProductProperty::ArcLength, &CProductProperty::ArcHeight};
+                                              &CProductProperty::ArcLength, &CProductProperty::ArcHeight,
+                                              &CProductProperty::AddSizeX,  &CProductProperty::AddSizeY};
 
 // False for a product that equals no other.
 bool CanHaveEqual(const CProductProperty& product, bool compareProcess);

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <limits>
 #include <list>
+#include <set>
 #include <span>
 
 namespace {
@@ -240,7 +241,8 @@ private:
         const bool sameSeries = a.CodePrefix == b.CodePrefix && a.CodePostfix == b.CodePostfix;
         if (!sameSeries && (m_consecutiveOnly || g_ExportSet.OnlyMergeSamePre == 1))
             return false;
-        if (m_consecutiveOnly && std::abs(static_cast<long long>(a.CodeIndex) - b.CodeIndex) != 1)
+        // Equal products that share a code are pieces of one row, under that code once.
+        if (m_consecutiveOnly && std::abs(static_cast<long long>(a.CodeIndex) - b.CodeIndex) > 1)
             return false;
         // A row's count has 16 bits, and beyond them it would turn negative. A full row is left as it is, and the next
         // product begins another.
@@ -289,6 +291,17 @@ private:
     bool m_consecutiveOnly;
 };
 
+// Equal products that share a code: the bill names it once. The order of the others stays.
+void DropRepeatedCodes(CArray<CProductCodeSplit>& parts)
+{
+    if (parts.GetSize() < 2)
+        return;
+    std::set<std::tuple<CString, CString, int, CString>> seen;
+    std::erase_if(parts, [&](const CProductCodeSplit& part) {
+        return !seen.emplace(part.Prefix, part.Postfix, part.Number, part.Code).second;
+    });
+}
+
 // The first piece is the product's body, and takes in no others.
 void MergeEqualPieces(CArray<Product>& pieces)
 {
@@ -317,6 +330,7 @@ void CProductPropertyPtrList::NewMergeBlkInfo(int groupMode, int compareProcess,
     // In one pass, as a long list does not stay in the cache until the next.
     for (const auto& product : m_records) {
         MergeEqualPieces(product->SubProducts);
+        DropRepeatedCodes(product->CodeParts);
         product->PartNO = product->GetDestCodeIndex();
         product->Qty *= product->LabelCount;
         product->ValidArea *= product->LabelCount;

@@ -19,12 +19,18 @@ public:
     // For kTrueSize. They stay 0 when the user gives no size.
     double m_Width = 0;
     double m_Height = 0;
+    // What the size dialog shows at first: the size that the slab records.
+    double m_SlabWidth = 0;
+    double m_SlabHeight = 0;
 
 private:
     void Choose(Choice choice)
     {
         m_Choice = choice;
-        if (CModifyDaBanSizeDlg size; choice == kTrueSize && size.DoModal() == IDOK) {
+        CModifyDaBanSizeDlg size;
+        size.m_Width = m_SlabWidth;
+        size.m_Height = m_SlabHeight;
+        if (choice == kTrueSize && size.DoModal() == IDOK) {
             m_Width = size.m_Width;
             m_Height = size.m_Height;
         }

@@ -51,6 +51,10 @@ void AdjustDaBanImages()
     if (slabIds.isEmpty())
         return acutPrintf(L"\n没有选择大板图片");
     CModifyDaBanImgDlg dialog;
+    if (CDaBanInfo first; CXDataUtil::GetDaBanInfo(slabIds.front(), first)) {
+        dialog.m_SlabWidth = first.m_Width;
+        dialog.m_SlabHeight = first.m_Height;
+    }
     if (dialog.DoModal() != IDOK)
         return;
 

@@ -139,9 +139,9 @@ void CImageCommand::InsertDaBan()
 
     CCDaBanInfoList slabs;
     CopyDaBanImageFiles(paths, slabs);
-    // Else the row's point would be asked for nothing, and a script would lose its next line to it.
+    // Named while the choice of files is the last input, so that a script stops at it.
     if (slabs.IsEmpty())
-        throw Error(L"没有可用的大板图片: " + Join(paths, L" "));
+        throw Error(L"没有一张可用的大板图片: " + Join(paths, L", "));
     if (InsertDaBanImages(slabs) != Acad::eOk)
         acutPrintf(L"错误: 插入大板图片失败。\n");
 }

@@ -33,7 +33,8 @@ void KeyForm::add(QFormLayout& rows, const KeyField& field)
     } else {
         auto* edit = new QLineEdit;
         if (field.kind != Kind::Text) {
-            const QRegularExpression number(field.kind == Kind::Integer ? R"(-?\d{0,9})" : R"(-?\d*\.?\d*)");
+            // A whole number is typed as any other, so that a point typed by mistake is seen and refused, not dropped.
+            const QRegularExpression number(R"(-?\d*\.?\d*)");
             edit->setValidator(new QRegularExpressionValidator(number, edit));
         }
         QObject::connect(edit, &QLineEdit::editingFinished, m_onEdited);
@@ -69,13 +70,17 @@ void KeyForm::setChoices(const QString& key, const QStringList& choices)
     changed.known = changed.value();
 }
 
-QString KeyForm::takeChanges()
+QString KeyForm::takeChanges(QStringList* refused)
 {
+    static const QRegularExpression whole(QRegularExpression::anchoredPattern(R"(-?\d{1,9})"));
     QString arguments;
     for (Row& row : m_rows) {
         QString value = row.value();
         const bool isNumber = row.field.kind == Kind::Integer || row.field.kind == Kind::Number;
         if (isNumber && value.isEmpty()) {
+            row.setValue(row.known);
+        } else if (refused && row.field.kind == Kind::Integer && value != row.known && !whole.match(value).hasMatch()) {
+            *refused << QString("%1 应为整数, 而不是 \"%2\"").arg(row.field.label, value);
             row.setValue(row.known);
         } else if (std::exchange(row.known, value) != value) {
             if (value.isEmpty() || value.contains(QRegularExpression(R"([\s"\x{3000}])")))

@@ -27,7 +27,9 @@ public:
     // Keeps the value.
     void setChoices(const QString& key, const QStringList& choices);
     // ` key="value"` for each field that differs from what was shown or taken last. An emptied number does not count.
-    QString takeChanges();
+    // With `refused`, a whole-number field that holds anything else is not taken either: it shows its value again, and
+    // a message that names it by its caption goes into `refused`.
+    QString takeChanges(QStringList* refused = nullptr);
 
 private:
     struct Row {

@@ -49,8 +49,12 @@ std::optional<QString> AskKeys(QWidget& parent, const QString& title, const Form
     rows->setContentsMargins(16, 14, 16, 14);
     rows->addRow(new QLabel(form.hint));
     KeyForm keys;
-    for (const KeyField& field : form.fields)
+    for (const KeyField& field : form.fields) {
         keys.add(*rows, field);
+        // The first choice is what the command does without the key, so that the line says no more than a user types.
+        if (field.kind == Kind::NumberedChoice)
+            keys.show(field.key, "0");
+    }
 
     auto* buttons = new QDialogButtonBox;
     QPushButton* ok = buttons->addButton("确定", QDialogButtonBox::AcceptRole);
@@ -123,7 +127,7 @@ const std::vector<Menu>& Menus()
          {{"自动标注…", "AutoDim", "", true},
           {"快速标注", "QuickDim"},
           kSeparator,
-          {"插入图框…", "InsertFrame bApplyPre=false"},
+          {"插入图框…", "InsertFrame"},
           {"列出图框文字", "GetTextByTK"}}},
         {"大板(&S)",
          {{"插入大板…", "InsertDaBan", "", true},

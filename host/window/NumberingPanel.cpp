@@ -4,6 +4,7 @@
 #include "frame/QuillmarkDlg.h"
 #include "host/NumberingSettings.h"
 #include "host/dravik/Catalogs.h"
+#include "host/window/Dialogs.h"
 #include "platform/editor/Editor.h"
 #include "platform/ui/Toolkit.h"
 
@@ -139,6 +140,9 @@ void NumberingPanel::refresh()
 
 void NumberingPanel::commit()
 {
-    if (const QString changes = m_form.takeChanges(); !changes.isEmpty())
+    QStringList refused;
+    if (const QString changes = m_form.takeChanges(&refused); !changes.isEmpty())
         m_runCommand("LabelSet" + changes);
+    if (!refused.isEmpty())
+        Ask(*window(), QMessageBox::Warning, "错误", refused.join('\n'), {"确定"});
 }

@@ -12,12 +12,21 @@ namespace {
 // In characters; at four bytes each there is still room for a number and the extension.
 constexpr int kLongestFileName = 60;
 
+// Control characters, and the invisible ones that reorder or hide what a name shows.
+bool IsControl(wchar_t character)
+{
+    return character < L' ' || (character >= 0x7F && character <= 0x9F) || character == 0x061C ||
+           (character >= 0x200B && character <= 0x200F) || (character >= 0x2028 && character <= 0x202E) ||
+           (character >= 0x2060 && character <= 0x206F) || character == 0xFEFF ||
+           (character >= 0xFFF9 && character <= 0xFFFB);
+}
+
 // One name that every system accepts, since bills are mailed, and that is not hidden.
 CString PlainFileName(const CString& wanted)
 {
     std::wstring name(wanted.Trimmed().Left(kLongestFileName).View());
     for (wchar_t& character : name)
-        if (character < L' ' || std::wstring_view(L"/\\:*?\"<>|").find(character) != name.npos)
+        if (IsControl(character) || std::wstring_view(L"/\\:*?\"<>|").find(character) != name.npos)
             character = L'_';
     if (name.empty() || name.front() == L'.')
         name.insert(0, L"_");

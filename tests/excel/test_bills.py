@@ -158,11 +158,16 @@ class Bills(ProgramTest):
         self.assertAlmostEqual(total[10], sum(row[10] for row in rows[:-1]))
         self.assertEqual((total[17], total[19], total[21]), (2.016, 1.008, 0.75))
 
-    def test_a_facade_goes_from_its_outlines_to_a_bill_and_an_order(self):
+    def draw_panels(self):
+        """Four panels of 750 × 400 in a row, 1000 apart. Gives the drawing's modelspace."""
         drawing = ezdxf.new(setup=True)
         space = drawing.modelspace()
         for left in (0, 1000, 2000, 3000):
             space.add_lwpolyline([(left, 0), (left + 750, 0), (left + 750, 400), (left, 400)], close=True)
+        return drawing, space
+
+    def test_a_facade_goes_from_its_outlines_to_a_bill_and_an_order(self):
+        drawing, space = self.draw_panels()
         for start, end, linetype in (((2000, 10), (2750, 10), "DASHED"), ((2000, 390), (2750, 390), "DASHED"),
                                      ((3010, 0), (3010, 400), "CENTER")):
             space.add_line(start, end, dxfattribs={"linetype": linetype, "layer": "产品工艺"})
@@ -177,6 +182,55 @@ class Bills(ProgramTest):
         self.assertEqual(self.orders("SELECT PrdCode, SerialNO, CADItemID, ItemNM, Qty, UOM, SideFormulaNM, "
                                      "SideGraphicID FROM CADRouting"),
                          [("SC001", 1, 2, "磨光边", 1.5, "M", "两长", 3), ("SC001", 2, 3, "倒角", 0.4, "M", "一宽", 4)])
+
+    def test_pieces_with_different_allowances_never_share_a_row(self):
+        """Whichever piece of a run has an allowance, the order holds the area of each piece."""
+        def panel(number, **more):
+            return label("A", number, "平板", 750, 400, **more)
+        longer, wider = dict(AddSizeX=50, Qty=0.32), dict(AddSizeY=20, Qty=0.315)
+        cases = {  # name: labels, the order's rows as (code, number, area of one)
+            "second": ([panel(1), panel(2, **longer), panel(3), panel(4)],
+                       [("A1", 1, 0.3), ("A2", 1, 0.32), ("A3~4", 2, 0.3)]),
+            "first": ([panel(1, **longer), panel(2), panel(3), panel(4)], [("A1", 1, 0.32), ("A2~4", 3, 0.3)]),
+            "wider": ([panel(1), panel(2), panel(3, **wider), panel(4)],
+                      [("A1~2", 2, 0.3), ("A3", 1, 0.315), ("A4", 1, 0.3)]),
+            "label of three": ([panel(1, count=3, SplitFlag=1), panel(4, **longer)], [("A1~3", 3, 0.3), ("A4", 1, 0.32)]),
+            "equal allowances": ([panel(1, **longer), panel(2, **longer)], [("A1~2", 2, 0.32)]),
+        }
+        for name, (labels, rows) in cases.items():
+            with self.subTest(name):
+                self.draw(labels)
+                self.written(self.bill())
+                self.assertEqual(self.orders("SELECT PartNO, Number, round(Qty, 6) FROM ProductPrdDetail "
+                                             "ORDER BY CADItemID"), rows)
+
+        drawing, _ = self.draw_panels()
+        drawing.saveas(self.folder / "east.dxf")
+        self.written(self.run_script([
+            "LabelSet Position=东立面 CodePrefix=A CodeIndex=1 ItemNM=平板 MaterialNM=白麻 SurfaceNM=光面 Thickness=25",
+            "AILabel", *SELECT, "@enter", "ModifylLabel AddSizeX=50", "1375,200", "@enter",
+            "EXCEL PrdCode=SC001", *SELECT], "east.dxf"))
+        ((area,),) = self.orders("SELECT sum(Number * Qty) FROM ProductPrdDetail")
+        self.assertAlmostEqual(area, 0.3 * 3 + 0.32)
+
+    def test_a_code_of_two_different_products_is_named_when_it_is_made_and_when_it_is_billed(self):
+        drawing = ezdxf.new(setup=True)
+        for left, length in ((0, 750), (1000, 750), (2000, 900)):
+            drawing.modelspace().add_lwpolyline([(left, 0), (left + length, 0), (left + length, 400), (left, 400)],
+                                                close=True)
+        drawing.saveas(self.folder / "east.dxf")
+        settings = "LabelSet CodePrefix=B CodeIndex=1 ItemNM=平板 MaterialNM=白麻 SurfaceNM=光面 Thickness=25"
+        first = self.run_script([settings, "SingleLabel", "375,200", "1375,200", "@enter", "SAVE"], "east.dxf")
+        self.assertNotIn("重复", first.stdout)
+        # Reopened, numbering starts again at 1: the third stone is another B1, the second an equal B2.
+        again = self.run_script([settings, "SingleLabel", "2450,200", "@enter", "LabelSet CodeIndex=2", "SingleLabel",
+                                 "1375,200", "@enter", "SAVE"], "east.dxf")
+        self.assertEqual(re.findall(r"编号 (\S+) 重复", again.stdout), ["B1"])
+        billed = self.run_script(["EXCEL PrdCode=SC001", *SELECT], "east.dxf")
+        self.assertEqual(re.findall(r"编号 (\S+) 重复", billed.stdout), ["B1"])
+        self.written(billed)
+        self.assertCountEqual(self.orders("SELECT PartNO, Size1, Number FROM ProductPrdDetail"),
+                              [("B1~2", 750, 3), ("B1", 900, 1)])
 
     def test_rows_and_summary_follow_labels_that_were_changed(self):
         self.draw([label("L", 1, "直线条", 1200, 100), label("L", 2, "直线条", 1200, 100),

@@ -160,6 +160,13 @@ TEST_F(LabelEditing, TheDialogSendsOnlyWhatTheUserChanged)
               std::tuple(L"B2 \"甲", 800, L"黄金麻"));
 }
 
+TEST_F(LabelEditing, TheDialogRefusesAThicknessThatIsNotWholeByItsCaption)
+{
+    RunScript({"@dblclick 300,150", "@dialog 114=25.5 OK", "@dialog Cancel"});
+    EXPECT_THAT(MessageBoxes(), ElementsAre(R"(厚度 应为整数, 而不是 "25.5")"));
+    EXPECT_EQ(LabelAt(m_first).ProductDefine.Thickness, 25);
+}
+
 TEST_F(LabelEditing, ADoubleClickEditsThatLabelAloneAndACancelLeavesNothingPending)
 {
     const auto revision = Database().revision();

@@ -21,9 +21,18 @@ class CommandLine(ProgramTest):
 
     def test_the_output_folder_is_there_from_the_start(self):
         self.run_script(["SAVEAS new/out/a.dxf"], "--out", "new/out")
+        # One that cannot be made is refused with its cause before anything is done.
+        (self.folder / "file").touch()
+        for out, cause in (("file", "这是文件，不是文件夹"), ("file/out", "路径中有一项不是文件夹")):
+            with self.subTest(out):
+                result = self.run_script(["SAVEAS a.dxf"], "--out", out, status=1)
+                self.assertIn(f"{out}: 不能作为输出文件夹 ({cause})", result.stderr)
+                self.assertFalse((self.folder / "a.dxf").exists())
 
     def test_missing_files_are_named(self):
         self.assertIn("none.dxf", self.run_script([], "none.dxf", status=1).stderr)
+        photograph = self.run_script(["SAVEAS a.dxf", "InsertDaBan", "@files gone.jpg", "0,0"], status=1)
+        self.assertRegex(photograph.stderr, r":3: .*gone\.jpg")
         self.assertIn("none.txt", self.run_program("--script", "none.txt", "--data", "data", status=1).stderr)
 
     def test_the_data_folder_is_completed_but_never_overwritten(self):

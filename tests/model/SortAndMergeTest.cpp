@@ -45,7 +45,7 @@ CString MergedByTheBook(std::vector<Product> products, bool consecutiveOnly)
             Product b = products[j];
             if (!IsSameProduct(a, b, true))
                 continue;
-            if (consecutiveOnly && (a.CodePrefix != b.CodePrefix || std::abs(a.CodeIndex - b.CodeIndex) != 1))
+            if (consecutiveOnly && (a.CodePrefix != b.CodePrefix || std::abs(a.CodeIndex - b.CodeIndex) > 1))
                 break;
             b.CodeParts.Append(a.CodeParts);
             const int limit = g_ExportSet.ProductCodeMaxWordCount;
@@ -58,8 +58,17 @@ CString MergedByTheBook(std::vector<Product> products, bool consecutiveOnly)
         }
     }
     CStringArray codes;
-    for (Product& product : products)
+    for (Product& product : products) {
+        // A code that several equal products share is named once.
+        CArray<CProductCodeSplit> distinct;
+        for (const CProductCodeSplit& part : product.CodeParts)
+            if (std::ranges::none_of(distinct, [&](const CProductCodeSplit& other) {
+                    return other.Code == part.Code && other.SortKey() == part.SortKey();
+                }))
+                distinct.Add(part);
+        product.CodeParts = distinct;
         codes.Add(product.GetDestCodeIndex());
+    }
     return Join(codes, L" ");
 }
 

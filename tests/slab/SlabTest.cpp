@@ -242,6 +242,14 @@ TEST_F(SlabTest, CommandsSayWhatTheyLack)
         EXPECT_THROW(RunScript({Placing({}, {}, points)}), Error) << points;
 }
 
+TEST_F(SlabTest, TheTrueSizeDialogOpensAtTheSizeThatTheSlabRecords)
+{
+    const AcDbObjectId slab = InsertSlab("100,0");
+    RunScript({"GDB", "ALL", "", "@dialog 119", "@dialog 201=3600 202=2250 OK"});
+    RunScript({"GDB", "ALL", "", "@dialog 119", "@dialog OK"});
+    EXPECT_THAT(Peek<AcDbEntity>(slab)->getGeomExtents(), IsBox(100, 0, 3100, 1500));
+}
+
 TEST_F(SlabTest, SlabsAreScaledStraightenedClippedAndHidden)
 {
     const AcDbObjectId slab = InsertSlab("100,0");

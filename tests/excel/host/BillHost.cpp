@@ -21,6 +21,8 @@ const Dravik::Field<Quillmark> kLabelFields[] = {{L"CodePrefix", &Quillmark::Cod
                                                  {L"PackageNO", &Quillmark::PackageNO},
                                                  {L"SizeX", &Quillmark::SizeX},
                                                  {L"SizeY", &Quillmark::SizeY},
+                                                 {L"AddSizeX", &Quillmark::AddSizeX},
+                                                 {L"AddSizeY", &Quillmark::AddSizeY},
                                                  {L"OuterRadius", &Quillmark::OuterRadius},
                                                  {L"ArcLength", &Quillmark::ArcLength},
                                                  {L"ArcHeight", &Quillmark::ArcHeight},
@@ -42,6 +44,7 @@ void AddLabel(CommandKeys& keys)
                                                             .Thickness = 25});
     keys.take<Quillmark>(kLabelFields, *label);
     label->LabelCount = static_cast<short>(keys.require<int>(L"LabelCount"));
+    label->SplitFlag = static_cast<short>(keys.take<int>(L"SplitFlag").value_or(0));
     keys.finish();
     label->ValidArea = label->Qty;
     label->PartNO = Format(L"%s%d", label->CodePrefix, label->CodeIndex);

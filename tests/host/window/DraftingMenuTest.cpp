@@ -99,6 +99,20 @@ TEST_F(DraftingMenuTest, QuickDim)
 
 TEST_F(DraftingMenuTest, InsertFrame)
 {
-    ExpectOneStep({Menu("InsertFrame bApplyPre=false"), Button("确定"), ClickAt(50, 50), ClickAt(700, 500)},
-                  "INSERT 产品图框");
+    ExpectOneStep({Menu("InsertFrame"), Button("确定"), ClickAt(50, 50), ClickAt(700, 500)}, "INSERT 产品图框");
+}
+
+TEST_F(DraftingMenuTest, AMenuEchoesWhatAUserWouldType)
+{
+    const auto echoed = [&] {
+        const QString output = m_window->commandLine().findChild<QPlainTextEdit*>()->toPlainText();
+        return output.split('\n').filter("InsertFrame").join('|').toStdString();
+    };
+    User({Menu("InsertFrame"), Button("确定"), [&] { EXPECT_EQ(echoed(), "命令: InsertFrame"); }, Line("@esc"),
+          Menu("InsertFrame"),
+          [&] {
+              Widget<QComboBox>("nFrameStyle").setCurrentIndex(1);
+              ClickButton("确定");
+          },
+          [&] { EXPECT_EQ(echoed(), "命令: InsertFrame|命令: InsertFrame nFrameStyle=1"); }, Line("@esc")});
 }

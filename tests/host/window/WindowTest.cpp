@@ -265,6 +265,23 @@ TEST_F(WindowTest, ThePanelChangesTheSettingsAndTakesBackWhatIsRefused)
     EXPECT_EQ(NumberingSettings().ProductDef->MaterialNM, FromQt(Widget<QComboBox>("MaterialNM").itemText(1)));
 }
 
+TEST_F(WindowTest, ThePanelRefusesAThicknessThatIsNotWholeAndKeepsTheOneBefore)
+{
+    const auto fill = [&](const QString& text) {
+        QTest::mouseClick(&Widget("Thickness"), Qt::LeftButton);
+        Press(Qt::Key_A, Qt::ControlModifier);
+        Type(text);
+        Press(Qt::Key_Tab);
+    };
+    User({[&] { fill("30"); }, [&] { fill("25.5"); },
+          [&] {
+              EXPECT_EQ(MessageText(), "厚度 应为整数, 而不是 \"25.5\"");
+              ClickButton("确定");
+          },
+          [&] { EXPECT_EQ(Widget<QLineEdit>("Thickness").text(), "30"); }});
+    EXPECT_EQ(NumberingSettings().ProductDef->Thickness, 30);
+}
+
 TEST_F(WindowTest, ADialogTakesKeysAndClicksAndStepsAsideForAPick)
 {
     CQuillmarkDlg dialog;

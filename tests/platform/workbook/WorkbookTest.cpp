@@ -183,6 +183,20 @@ TEST_F(WorkbookTest, SavesUnderANewNameInsideTheFolder)
     EXPECT_EQ(std::distance(fs::directory_iterator(out), {}), 7);
 }
 
+TEST_F(WorkbookTest, ControlCharactersOfANameBecomeUnderscores)
+{
+    const Workbook book = Open();
+    // Tab, DEL, a C1 control, a right-to-left override, a zero-width space and a byte order mark.
+    EXPECT_EQ(book.saveAsNew(folder.path(), L"a\tb\x7F"
+                                            L"c\x85"
+                                            L"d\u202E"
+                                            L"e\u200B"
+                                            L"f\uFEFF"
+                                            L"g")
+                  .filename(),
+              "a_b_c_d_e_f_g.xlsx");
+}
+
 TEST_F(WorkbookTest, ADamagedTemplateIsNamed)
 {
     const fs::path file = folder / "template.xltx";

@@ -1,0 +1,16 @@
+#include "model/RepeatedCodes.h"
+
+#include "model/ProductEquality.h"
+#include "platform/editor/Output.h"
+
+bool CodeOwners::Add(const CProductProperty& product, bool report)
+{
+    if (product.PartNO.IsEmpty())
+        return false;
+    const auto [first, isNew] = m_first.try_emplace(product.PartNO, product);
+    if (isNew || IsSameProduct(product, first->second, false))
+        return false;
+    if (report && !std::exchange(m_reported[product.PartNO], true))
+        acutPrintf(L"\n编号 %s 重复：它已经是另一个产品的编号", product.PartNO);
+    return true;
+}
