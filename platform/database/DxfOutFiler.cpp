@@ -73,6 +73,11 @@ void DxfOutFiler::integer(int code, std::int64_t value)
 
 void DxfOutFiler::text(int code, const CString& value)
 {
+    if (m_forms) {
+        m_encoded.resize(value.View().size() * dxf::kLongestCharacter);
+        m_encoded.resize(static_cast<std::size_t>(dxf::EncodeText(value, m_encoded.data()) - m_encoded.data()));
+        return raw(code, m_forms->formOf(code, m_encoded));
+    }
     endTag(dxf::EncodeText(value, beginTag(code, value.View().size() * dxf::kLongestCharacter)));
 }
 
