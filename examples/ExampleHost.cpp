@@ -9,6 +9,7 @@
 #include "platform/editor/ScriptSource.h"
 #include "platform/editor/Selection.h"
 #include "platform/system/Error.h"
+#include "platform/system/Files.h"
 #include "platform/system/Folders.h"
 
 #include <iostream>
@@ -75,7 +76,7 @@ int main(int argc, char** argv)
         SetDataFolder(argv[2]);
         const LoadedModule module;
         PushCatalogues();
-        acDocManagerPtr()->replaceCurrentDocument(CString::FromUtf8(argv[1]));
+        acDocManagerPtr()->replaceCurrentDocument(ToText(argv[1]));
         NumberEverything();
         PrintFirstLabel();
     } catch (const std::exception& error) {
