@@ -131,6 +131,8 @@ public:
     // For a text as EncodeText writes it: what to write instead, UTF-8 without line breaks. The view lasts until the
     // next call.
     virtual std::string_view formOf(int code, std::string_view encoded) = 0;
+    // Whether the lines are of the file itself, and so in its forms already.
+    virtual bool holds(std::string_view lines) const = 0;
 
 protected:
     ~DxfTextForms() = default;
@@ -184,6 +186,7 @@ protected:
 
 private:
     char* reserve(std::size_t count);
+    void appendInForms(std::string_view lines);
     char* beginTag(int code, std::size_t longestValue);
     void endTag(char* end);
 

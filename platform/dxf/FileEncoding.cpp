@@ -172,7 +172,7 @@ std::string KeyOf(int code, std::string_view encoded)
 
 } // namespace
 
-KeptTexts::KeptTexts(std::string_view file)
+KeptTexts::KeptTexts(std::string_view file) : m_file(file)
 {
     // Shorter ones are never cut.
     constexpr std::size_t kShortest = 64;
@@ -201,6 +201,12 @@ KeptTexts::KeptTexts(std::string_view file)
 void KeptTexts::hold(int code, std::string_view raw)
 {
     m_held.try_emplace(KeyOf(code, Encoded(raw)), raw);
+}
+
+bool KeptTexts::holds(std::string_view lines) const
+{
+    return std::less_equal()(m_file.data(), lines.data()) &&
+           std::less_equal()(lines.data() + lines.size(), m_file.data() + m_file.size());
 }
 
 bool KeptTexts::isPieceOfHeld(std::string_view encoded) const

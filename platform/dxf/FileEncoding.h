@@ -47,11 +47,13 @@ public:
     explicit KeptTexts(std::string_view file);
 
     std::string_view formOf(int code, std::string_view encoded) override;
+    bool holds(std::string_view lines) const override;
 
 private:
     void hold(int code, std::string_view raw);
     bool isPieceOfHeld(std::string_view encoded) const;
 
+    std::string_view m_file;
     // Each by its code and the form that EncodeText gives its value, which follows the code's digits.
     std::unordered_map<std::string, std::string_view> m_held;
     // Long texts, which may be cut into other pieces (3, ..., 1) when they are written again; only those whose form

@@ -115,8 +115,8 @@ class RoundTripTest(ProgramTest):
     def save_again(self, name="in.dxf", script=(), **options):
         return self.run_script([*script, "SAVEAS out.dxf"], name, **options)
 
-    def probe(self, mode):
-        subprocess.run([PROBE, mode, "in.dxf", "out.dxf"], cwd=self.folder, check=True)
+    def probe(self, mode, *more):
+        subprocess.run([PROBE, mode, "in.dxf", "out.dxf", *more], cwd=self.folder, check=True)
         return ezdxf.readfile(self.folder / "in.dxf"), ezdxf.readfile(self.folder / "out.dxf")
 
     def test_every_drawing_of_a_real_library_and_ours(self):
@@ -233,6 +233,15 @@ class RoundTripTest(ProgramTest):
         cases = [("R12", "cp1252", "Maße", "Grüße Ä"), ("R12", "cp1253", "Γειά", "Καλημέρα"),
                  ("R2000", "cp1251", "Слой", "Привет"), ("R2000", "gbk", "南立面", "石材"),
                  ("R2004", "utf-8", "Maße", "石材 ü"), ("R12", "cp1252", "Maße", "Ma\\U+00DFe \\U+77F3")]
+        other = ezdxf.new("R2000")
+        other.encoding = "gbk"
+        other.layers.add("石材")
+        other.modelspace().add_text("东立面", dxfattribs={"layer": "石材"})
+        other.saveas(self.folder / "other.dxf")
+        # With a tag that the text does not know, and so keeps as it came.
+        shown = "  1\n东立面\n".encode("gbk")
+        (self.folder / "other.dxf").write_bytes((self.folder / "other.dxf").read_bytes().replace(
+            shown, shown + "  4\n备注\n".encode("gbk")))
         for version, code_page, layer, text in cases:
             for form in ("asc", "bin"):
                 doc = ezdxf.new(version)
@@ -248,15 +257,20 @@ class RoundTripTest(ProgramTest):
                 stated = rb"(  9\n|\t\0?)\$DWGCODEPAGE(\n  3\n|\0\x03\0?)\w+[\n\0]"
                 signature = rb"(1001\n|\xff?\xe9\x03)EZDXF[\n\0](1000\n[^\n]*\n|\xff?\xe8\x03[^\0]*\0)*"
                 (self.folder / "in.dxf").write_bytes(re.sub(signature, b"", re.sub(stated, b"", whole, count=1)))
-                for mode in ("save", "rewrite", "extend"):
+                for mode in ("save", "rewrite", "extend", "receive"):
                     with self.subTest(version=version, code_page=code_page, form=form, mode=mode):
                         if mode == "save":
                             self.save_again()
                         else:
-                            self.probe(mode)
+                            self.probe(mode, "other.dxf")
                         self.assertEqual(changed_texts(self.folder / "in.dxf", self.folder / "out.dxf"), [])
-                        added = {readable(entry.dxf.name) for entry in recover.readfile(self.folder / "out.dxf")[0].layers}
-                        self.assertEqual("石材" in added, mode == "extend")
+                        saved = recover.readfile(self.folder / "out.dxf")[0]
+                        self.assertEqual("石材" in {readable(entry.dxf.name) for entry in saved.layers},
+                                         mode in ("extend", "receive"))
+                        if mode == "receive":
+                            self.assertEqual([(readable(entity.dxf.layer), readable(entity.dxf.text))
+                                              for entity in saved.blocks["Inserted"]], [("石材", "东立面")])
+                            self.assertIn(b"\n  4\n\\U+5907\\U+6CE8\n", (self.folder / "out.dxf").read_bytes())
 
     def test_no_damage_crashes_the_reader(self):
         chance = random.Random(1)
