@@ -1,4 +1,4 @@
-// Reading and writing whole files. Paths are UTF-8 on disk and use "/".
+// Reading and writing whole files. Paths use "/", and are UTF-8 on disk where their names are.
 #pragma once
 
 #include "platform/system/String.h"
