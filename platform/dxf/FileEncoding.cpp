@@ -143,18 +143,19 @@ std::string FileEncoding::encode(std::string_view text)
     return Convert(text, m_converted, endOfRun, [this](std::string_view run) { return encodeRun(run); });
 }
 
-} // namespace dxf
-
-namespace dxf {
 namespace {
+
+std::string Encoded(const CString& value)
+{
+    std::string text(static_cast<std::size_t>(value.GetLength()) * kLongestCharacter, '\0');
+    text.resize(static_cast<std::size_t>(EncodeText(value, text.data()) - text.data()));
+    return text;
+}
 
 // As EncodeText writes it.
 std::string Encoded(std::string_view raw)
 {
-    const CString value = DecodeText(raw);
-    std::string text(static_cast<std::size_t>(value.GetLength()) * kLongestCharacter, '\0');
-    text.resize(static_cast<std::size_t>(EncodeText(value, text.data()) - text.data()));
-    return text;
+    return Encoded(DecodeText(raw));
 }
 
 // The codes of names that records give each other: of blocks, layers, linetypes, text and dimension styles, and
@@ -184,8 +185,8 @@ KeptTexts::KeptTexts(std::string_view file) : m_file(file)
                 pieces.clear();
             else if (scanner.code() == 3 || scanner.code() == 1)
                 pieces += raw;
-            if (scanner.code() == 1 && pieces.size() >= kShortest && !IsAscii(pieces) && Encoded(pieces) == pieces)
-                m_whole.push_back(pieces);
+            if (scanner.code() == 1 && pieces.size() >= kShortest && !IsAscii(pieces))
+                holdPieces(pieces);
             if (scanner.code() == 1)
                 pieces.clear();
             if (IsAscii(raw))
@@ -209,9 +210,20 @@ bool KeptTexts::holds(std::string_view lines) const
            std::less_equal()(lines.data() + lines.size(), m_file.data() + m_file.size());
 }
 
-bool KeptTexts::isPieceOfHeld(std::string_view encoded) const
+// As they are cut when they are written again. Only where the text is in the form in which the file held it: else its
+// pieces would not be.
+void KeptTexts::holdPieces(std::string_view raw)
 {
-    return std::ranges::any_of(m_whole, [&](const std::string& whole) { return whole.find(encoded) != whole.npos; });
+    const CString value = DecodeText(raw);
+    if (Encoded(value) != raw)
+        return;
+    for (int start = 0; start < value.GetLength();) {
+        const CString piece = value.Mid(start, FittingLength(value, start, kLongestTextPiece));
+        start += piece.GetLength();
+        const auto [entry, isNew] = m_held.try_emplace(KeyOf(start < value.GetLength() ? 3 : 1, Encoded(piece)));
+        if (isNew)
+            entry->second = std::string_view(entry->first).substr(entry->first.find(' ') + 1);
+    }
 }
 
 std::string_view KeptTexts::formOf(int code, std::string_view encoded)
@@ -220,8 +232,6 @@ std::string_view KeptTexts::formOf(int code, std::string_view encoded)
         return encoded;
     if (const auto found = m_held.find(KeyOf(code, encoded)); found != m_held.end())
         return found->second;
-    if ((code == 1 || code == 3) && isPieceOfHeld(encoded))
-        return encoded;
     m_written.clear();
     for (const wchar_t character : CString::FromUtf8(encoded)) {
         if (character < 0x80 || IsRawByte(character)) {

@@ -51,14 +51,12 @@ public:
 
 private:
     void hold(int code, std::string_view raw);
-    bool isPieceOfHeld(std::string_view encoded) const;
+    void holdPieces(std::string_view raw);
 
     std::string_view m_file;
-    // Each by its code and the form that EncodeText gives its value, which follows the code's digits.
+    // Each by its code and the form that EncodeText gives its value, which follows the code's digits. A long text is
+    // there in the pieces too that it is cut into when it is written again.
     std::unordered_map<std::string, std::string_view> m_held;
-    // Long texts, which may be cut into other pieces (3, ..., 1) when they are written again; only those whose form
-    // is what the file held.
-    std::vector<std::string> m_whole;
     std::string m_written;
 };
 
