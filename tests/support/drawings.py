@@ -60,7 +60,10 @@ def changed_texts(before, after):
         old, new = ezdxf.readfile(before), ezdxf.readfile(after)
     except ezdxf.DXFStructureError:
         old, new = (recover.readfile(path)[0] for path in (before, after))
-    return [f"{before}: {kind} {code} {value!r}" for (kind, code, value) in texts(old) - texts(new)]
+    # Bytes that ezdxf cannot decode tell it nothing, and an R2007 file gets them read in its code page.
+    undecodable = re.compile("[\udc80-\udcff]")
+    return [f"{before}: {kind} {code} {value!r}" for (kind, code, value) in texts(old) - texts(new)
+            if not (new.dxfversion >= "AC1021" and undecodable.search(value))]
 
 
 def audit_findings(doc):
