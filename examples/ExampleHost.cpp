@@ -10,6 +10,7 @@
 #include "platform/editor/ScriptSource.h"
 #include "platform/editor/Selection.h"
 #include "platform/system/Error.h"
+#include "platform/system/Files.h"
 #include "platform/system/Folders.h"
 
 #include <iostream>
@@ -78,7 +79,7 @@ int main(int argc, char** argv)
         InstallDefaultData();
         const LoadedModule module;
         PushCatalogues();
-        acDocManagerPtr()->replaceCurrentDocument(CString::FromUtf8(argv[1]));
+        acDocManagerPtr()->replaceCurrentDocument(ToText(argv[1]));
         NumberEverything();
         PrintFirstLabel();
     } catch (const std::exception& error) {

@@ -37,7 +37,7 @@ int Run(const Options& options)
     SetWorkbookFolder(options.outputFolder);
     const Host host;
     if (!options.drawing.empty())
-        acDocManagerPtr()->replaceCurrentDocument(CString::FromUtf8(options.drawing));
+        acDocManagerPtr()->replaceCurrentDocument(ToText(options.drawing));
     if (inWindow) {
         RunWindow();
     } else {

@@ -70,6 +70,11 @@ struct DxfOrigin {
     DxfVersion version = DxfVersion::R2010;
     // The file had nothing but ASCII, not even escapes, so any code page reads it alike.
     bool isPlainAscii = false;
+    // The file has more than ASCII but names no code page that we know, so that other programs may read its bytes
+    // otherwise than we do. Its texts then go back as they came, and new ones as escapes.
+    bool isCodePageAssumed = false;
+    // The code page in which we read such a file; empty for UTF-8.
+    CString assumedCodePage;
     // Objects from this handle on were made here.
     AcDbHandle firstNewHandle = 0;
     // Whole files and repaired records; sources and the views below point into them.

@@ -125,6 +125,19 @@ private:
     DxfVersion m_version;
 };
 
+// How the texts beyond ASCII of a file are written when other programs may read its bytes otherwise than we do.
+class DxfTextForms {
+public:
+    // For a text as EncodeText writes it: what to write instead, UTF-8 without line breaks. The view lasts until the
+    // next call.
+    virtual std::string_view formOf(int code, std::string_view encoded) = 0;
+    // Whether the lines are of the file itself, and so in its forms already.
+    virtual bool holds(std::string_view lines) const = 0;
+
+protected:
+    ~DxfTextForms() = default;
+};
+
 // Writes tags as text. A number that is not finite throws Error.
 class DxfOutFiler {
 public:
@@ -162,6 +175,9 @@ public:
     // Whether the entity being written lies in paper space.
     virtual bool isPaperSpace() const = 0;
 
+    // Null for texts as they are.
+    void setTextForms(DxfTextForms* forms) { m_forms = forms; }
+
 protected:
     // What has been written so far.
     std::string_view written() const { return {m_buffer.data(), m_length}; }
@@ -170,11 +186,14 @@ protected:
 
 private:
     char* reserve(std::size_t count);
+    void appendInForms(std::string_view lines);
     char* beginTag(int code, std::size_t longestValue);
     void endTag(char* end);
 
     std::string m_buffer;
     std::size_t m_length = 0;
+    DxfTextForms* m_forms = nullptr;
+    std::string m_encoded;
     const AcDbDatabase* m_database;
     DxfVersion m_version;
 };

@@ -26,8 +26,34 @@ char* DxfOutFiler::reserve(std::size_t count)
 
 void DxfOutFiler::append(std::string_view lines)
 {
+    if (m_forms && !m_forms->holds(lines))
+        return appendInForms(lines);
     std::ranges::copy(lines, reserve(lines.size()));
     m_length += lines.size();
+}
+
+// The tags of another file, such as one that was inserted.
+void DxfOutFiler::appendInForms(std::string_view lines)
+{
+    while (!lines.empty()) {
+        const std::size_t codeEnd = lines.find('\n');
+        const std::size_t valueEnd = codeEnd == lines.npos ? lines.npos : lines.find('\n', codeEnd + 1);
+        if (valueEnd == lines.npos) {
+            std::ranges::copy(lines, reserve(lines.size()));
+            m_length += lines.size();
+            return;
+        }
+        const std::string_view digits = lines.substr(0, codeEnd),
+                               value = lines.substr(codeEnd + 1, valueEnd - codeEnd - 1);
+        int code = 0;
+        std::from_chars(digits.data() + std::min(digits.find_first_not_of(' '), digits.size()),
+                        digits.data() + digits.size(), code);
+        const std::string_view form = m_forms->formOf(code, value);
+        char* out = std::ranges::copy(lines.substr(0, codeEnd + 1), reserve(codeEnd + 1 + form.size() + 1)).out;
+        *std::ranges::copy(form, out).out = '\n';
+        m_length += codeEnd + 1 + form.size() + 1;
+        lines.remove_prefix(valueEnd + 1);
+    }
 }
 
 char* DxfOutFiler::beginTag(int code, std::size_t longestValue)
@@ -73,6 +99,11 @@ void DxfOutFiler::integer(int code, std::int64_t value)
 
 void DxfOutFiler::text(int code, const CString& value)
 {
+    if (m_forms) {
+        m_encoded.resize(value.View().size() * dxf::kLongestCharacter);
+        m_encoded.resize(static_cast<std::size_t>(dxf::EncodeText(value, m_encoded.data()) - m_encoded.data()));
+        return raw(code, m_forms->formOf(code, m_encoded));
+    }
     endTag(dxf::EncodeText(value, beginTag(code, value.View().size() * dxf::kLongestCharacter)));
 }
 

@@ -150,7 +150,10 @@ char* EncodeText(const CString& text, char* out)
     const std::wstring_view all = text.View();
     for (std::size_t i = 0; i < all.size(); ++i) {
         const auto c = static_cast<unsigned>(all[i]);
-        if (c >= 0x80) {
+        if (c >= 0xD800 && c <= 0xDFFF) {
+            // A lone surrogate, such as a byte of a file name that is no UTF-8, which UTF-8 cannot hold.
+            out = std::ranges::copy(Format(L"\\U+%04X", c).Utf8(), out).out;
+        } else if (c >= 0x80) {
             out = EncodeUtf8(all[i], out);
         } else if (c < ' ' || c == '^') {
             *out++ = '^';

@@ -21,6 +21,8 @@ char* EncodeText(const CString& text, char* out);
 inline constexpr std::size_t kLongestCharacter = 7;
 // How much of the text, from `start` on, fits into so many bytes, whatever the code page has to escape.
 int FittingLength(const CString& text, int start, std::size_t room);
+// A long text goes into pieces of so many bytes at most, under the codes 3, ..., 3, 1.
+inline constexpr std::size_t kLongestTextPiece = 250;
 
 // Appends the two lines of a tag.
 void AppendTag(std::string& lines, int code, std::string_view value);

@@ -32,10 +32,9 @@ CString ReadContents(DxfInFiler& in)
 
 void WriteContents(DxfOutFiler& out, const CString& contents)
 {
-    constexpr int kLongestChunk = 250;
     int start = 0;
     do {
-        const CString chunk = contents.Mid(start, dxf::FittingLength(contents, start, kLongestChunk));
+        const CString chunk = contents.Mid(start, dxf::FittingLength(contents, start, dxf::kLongestTextPiece));
         start += chunk.GetLength();
         out.text(start < contents.GetLength() ? 3 : 1, chunk);
     } while (start < contents.GetLength());

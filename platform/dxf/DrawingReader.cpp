@@ -292,7 +292,10 @@ private:
 void ReadInto(AcDbDatabase& database, std::string bytes, Repairs& repairs)
 {
     DatabaseState& state = database.state();
-    const std::string& text = state.origin.texts.emplace_back(ToUniformText(std::move(bytes), repairs));
+    TextOrigin textOrigin;
+    const std::string& text = state.origin.texts.emplace_back(ToUniformText(std::move(bytes), repairs, textOrigin));
+    state.origin.isCodePageAssumed = textOrigin.isCodePageAssumed;
+    state.origin.assumedCodePage = textOrigin.codePage;
     const Outline outline = OutlineOf(text, repairs);
     for (const Section& section : outline.sections) {
         if (section.name == "HEADER")

@@ -27,8 +27,18 @@ public:
         : m_database(database), m_state(database.state()), m_out(database, version), m_links(links),
           m_sink(std::move(sink)), m_codePage(m_sink ? CodePageFor(database, version) : CString())
     {
-        if (version < DxfVersion::R2007)
+        if (version >= DxfVersion::R2007 || !m_sink)
+            return;
+        const DxfOrigin& origin = m_state.origin;
+        if (!origin.isCodePageAssumed) {
             m_encoding = FileEncoding::Named(m_codePage);
+            return;
+        }
+        // Its texts go back in the code page in which we read them, and so in the bytes that they came in.
+        if (!origin.assumedCodePage.IsEmpty())
+            m_encoding = FileEncoding::Named(origin.assumedCodePage);
+        m_keptTexts = std::make_unique<KeptTexts>(origin.texts.front());
+        m_out.setTextForms(m_keptTexts.get());
     }
 
     void run()
@@ -151,6 +161,7 @@ private:
     ByteSink m_sink;
     CString m_codePage;
     std::unique_ptr<FileEncoding> m_encoding;
+    std::unique_ptr<KeptTexts> m_keptTexts;
 };
 
 void Write(AcDbDatabase& database, const std::filesystem::path& target, ByteSink sink)

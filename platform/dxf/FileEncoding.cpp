@@ -1,5 +1,7 @@
 #include "platform/dxf/FileEncoding.h"
 
+#include "platform/database/DxfValues.h"
+#include "platform/dxf/Tags.h"
 #include "platform/system/Error.h"
 #include "platform/system/Utf8.h"
 
@@ -48,6 +50,11 @@ std::string Convert(std::string_view from, std::unordered_map<std::string, std::
         to += entry->second;
     }
     return to;
+}
+
+bool IsRawByte(wchar_t character)
+{
+    return character >= kRawBytes + 0x80 && character <= kRawBytes + 0xFF;
 }
 
 std::string Escaped(wchar_t character)
@@ -122,7 +129,7 @@ std::string FileEncoding::encodeRun(std::string_view run) const
 {
     std::string bytes;
     for (const wchar_t character : CString::FromUtf8(run)) {
-        if (character >= kRawBytes + 0x80 && character <= kRawBytes + 0xFF)
+        if (IsRawByte(character))
             bytes += static_cast<char>(character - kRawBytes);
         else
             bytes += m_page.encode({&character, 1}).value_or(Escaped(character));
@@ -134,6 +141,107 @@ std::string FileEncoding::encode(std::string_view text)
 {
     const auto endOfRun = [&](std::size_t first) { return FindAscii(text, first); };
     return Convert(text, m_converted, endOfRun, [this](std::string_view run) { return encodeRun(run); });
+}
+
+namespace {
+
+std::string Encoded(const CString& value)
+{
+    std::string text(static_cast<std::size_t>(value.GetLength()) * kLongestCharacter, '\0');
+    text.resize(static_cast<std::size_t>(EncodeText(value, text.data()) - text.data()));
+    return text;
+}
+
+// As EncodeText writes it.
+std::string Encoded(std::string_view raw)
+{
+    return Encoded(DecodeText(raw));
+}
+
+// The codes of names that records give each other: of blocks, layers, linetypes, text and dimension styles, and
+// applications.
+int KindOfCode(int code)
+{
+    constexpr int kName = 2;
+    return code == 3 || code == 6 || code == 7 || code == 8 || code == 1001 ? kName : code;
+}
+
+std::string KeyOf(int code, std::string_view encoded)
+{
+    return std::to_string(KindOfCode(code)).append(1, ' ').append(encoded);
+}
+
+} // namespace
+
+KeptTexts::KeptTexts(std::string_view file) : m_file(file)
+{
+    // Shorter ones are never cut.
+    constexpr std::size_t kShortest = 64;
+    std::string pieces;
+    try {
+        for (TagScanner scanner(file); scanner.next() && !(scanner.code() == 0 && scanner.value() == "EOF");) {
+            const std::string_view raw = scanner.value();
+            if (scanner.code() == 0)
+                pieces.clear();
+            else if (scanner.code() == 3 || scanner.code() == 1)
+                pieces += raw;
+            if (scanner.code() == 1 && pieces.size() >= kShortest && !IsAscii(pieces))
+                holdPieces(pieces);
+            if (scanner.code() == 1)
+                pieces.clear();
+            if (IsAscii(raw))
+                continue;
+            hold(scanner.code(), raw);
+            if (Trimmed(raw) != raw)
+                hold(scanner.code(), Trimmed(raw));
+        }
+    } catch (const Fault&) { // NOLINT(bugprone-empty-catch): what follows damage was never read
+    }
+}
+
+void KeptTexts::hold(int code, std::string_view raw)
+{
+    m_held.try_emplace(KeyOf(code, Encoded(raw)), raw);
+}
+
+bool KeptTexts::holds(std::string_view lines) const
+{
+    return std::less_equal()(m_file.data(), lines.data()) &&
+           std::less_equal()(lines.data() + lines.size(), m_file.data() + m_file.size());
+}
+
+// As they are cut when they are written again. Only where the text is in the form in which the file held it: else its
+// pieces would not be.
+void KeptTexts::holdPieces(std::string_view raw)
+{
+    const CString value = DecodeText(raw);
+    if (Encoded(value) != raw)
+        return;
+    for (int start = 0; start < value.GetLength();) {
+        const CString piece = value.Mid(start, FittingLength(value, start, kLongestTextPiece));
+        start += piece.GetLength();
+        const auto [entry, isNew] = m_held.try_emplace(KeyOf(start < value.GetLength() ? 3 : 1, Encoded(piece)));
+        if (isNew)
+            entry->second = std::string_view(entry->first).substr(entry->first.find(' ') + 1);
+    }
+}
+
+std::string_view KeptTexts::formOf(int code, std::string_view encoded)
+{
+    if (IsAscii(encoded))
+        return encoded;
+    if (const auto found = m_held.find(KeyOf(code, encoded)); found != m_held.end())
+        return found->second;
+    m_written.clear();
+    for (const wchar_t character : CString::FromUtf8(encoded)) {
+        if (character < 0x80 || IsRawByte(character)) {
+            char bytes[4];
+            m_written.append(bytes, EncodeUtf8(character, bytes));
+        } else {
+            m_written += Escaped(character);
+        }
+    }
+    return m_written;
 }
 
 } // namespace dxf

@@ -2,6 +2,7 @@
 // byte of a character may be a backslash.
 #pragma once
 
+#include "platform/database/DxfFiler.h"
 #include "platform/system/Encoding.h"
 
 #include <memory>
@@ -34,6 +35,29 @@ private:
     CodePage m_page;
     // The same few names come again and again.
     std::unordered_map<std::string, std::string> m_converted;
+};
+
+// For a file whose code page is only assumed, whose bytes other programs may read otherwise than we do. A text that
+// the file held under the same group code is written as it came, so that its bytes stay the same and mean to others
+// what they meant before. Names count as one code: a new entity on a layer of the file names it in the layer's own
+// bytes. Any other text beyond ASCII is written with \U+XXXX escapes, which need no code page.
+class KeptTexts : public DxfTextForms {
+public:
+    // From the whole text of the file, as it was read.
+    explicit KeptTexts(std::string_view file);
+
+    std::string_view formOf(int code, std::string_view encoded) override;
+    bool holds(std::string_view lines) const override;
+
+private:
+    void hold(int code, std::string_view raw);
+    void holdPieces(std::string_view raw);
+
+    std::string_view m_file;
+    // Each by its code and the form that EncodeText gives its value, which follows the code's digits. A long text is
+    // there in the pieces too that it is cut into when it is written again.
+    std::unordered_map<std::string, std::string_view> m_held;
+    std::string m_written;
 };
 
 // Both are quick on a whole file.

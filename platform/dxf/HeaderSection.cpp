@@ -65,7 +65,8 @@ void WriteHeader(const DatabaseState& state, const CString& codePage, DxfOutFile
     DrawingHeader header = state.header;
     if (const ResBuf* maintenance = header.find(L"$ACADMAINTVER"))
         WriteVariable(out, L"$ACADMAINTVER", {*maintenance});
-    WriteVariable(out, kCodePage, {{3, codePage}});
+    if (!codePage.IsEmpty())
+        WriteVariable(out, kCodePage, {{3, codePage}});
 
     header.set(L"$HANDSEED", {{5, HandleToText(state.nextHandle)}});
     if (out.version() == DxfVersion::R12)

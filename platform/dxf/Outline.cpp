@@ -40,18 +40,24 @@ CString HeaderValue(std::string_view bytes, std::string_view variable)
     return {};
 }
 
-std::string ToUtf8(std::string bytes, Repairs& repairs)
+std::string ToUtf8(std::string bytes, Repairs& repairs, TextOrigin& origin)
 {
     if (IsAscii(bytes))
         return bytes;
-    auto encoding = FileEncoding::Named(HeaderValue(bytes, "$DWGCODEPAGE"));
+    origin.codePage = HeaderValue(bytes, "$DWGCODEPAGE");
+    auto encoding = FileEncoding::Named(origin.codePage);
     const bool shouldBeUtf8 = HeaderValue(bytes, "$ACADVER").Mid(2).ToInt() >= static_cast<int>(DxfVersion::R2007);
-    if ((shouldBeUtf8 || !encoding) && IsUtf8Text(bytes))
+    origin.isCodePageAssumed = !shouldBeUtf8 && !encoding;
+    if ((shouldBeUtf8 || !encoding) && IsUtf8Text(bytes)) {
+        origin.codePage.Empty();
         return bytes;
+    }
     if (shouldBeUtf8)
         repairs.note(0, L"有些文字不是 UTF-8，已按图形的代码页读取");
-    if (!encoding)
-        encoding = FileEncoding::Named(kDefaultCodePage);
+    if (!encoding) {
+        origin.codePage = kDefaultCodePage;
+        encoding = FileEncoding::Named(origin.codePage);
+    }
     return encoding->decode(bytes, shouldBeUtf8);
 }
 
@@ -157,7 +163,7 @@ private:
 
 } // namespace
 
-std::string ToUniformText(std::string bytes, Repairs& repairs)
+std::string ToUniformText(std::string bytes, Repairs& repairs, TextOrigin& origin)
 {
     if (IsDwg(bytes))
         throw Fault{0, L"这是 DWG 文件，请先在 CAD 程序中另存为 DXF"};
@@ -166,7 +172,7 @@ std::string ToUniformText(std::string bytes, Repairs& repairs)
     else if (RemoveCarriageReturns(bytes))
         repairs.note(0, L"行尾是 CR LF，已改为 LF");
     if (!bytes.starts_with(kUtf8Mark))
-        return ToUtf8(std::move(bytes), repairs);
+        return ToUtf8(std::move(bytes), repairs, origin);
     bytes.erase(0, kUtf8Mark.size());
     return bytes;
 }

@@ -35,8 +35,16 @@ struct Outline {
 // Higher handles are taken for damage: they would leave no room for new objects.
 inline constexpr AcDbHandle kHighestHandle = AcDbHandle(1) << 62;
 
+// How a file's bytes beyond ASCII were read.
+struct TextOrigin {
+    // Where the file names no code page that we know, and is older than R2007.
+    bool isCodePageAssumed = false;
+    // Empty for UTF-8.
+    CString codePage;
+};
+
 // Any DXF file as UTF-8 text with plain line feeds. Throws Fault.
-std::string ToUniformText(std::string bytes, Repairs& repairs);
+std::string ToUniformText(std::string bytes, Repairs& repairs, TextOrigin& origin);
 // The outline points into the text. Throws Fault.
 Outline OutlineOf(std::string_view text, Repairs& repairs);
 

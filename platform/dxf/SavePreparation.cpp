@@ -171,6 +171,9 @@ void GiveFollowersHandles(AcDbDatabase& database, DxfVersion version)
 CString CodePageFor(const AcDbDatabase& database, DxfVersion version)
 {
     const ResBuf* own = database.headerVariable(L"$DWGCODEPAGE");
+    // To name another would change what the bytes of its texts mean to the programs that read it after us.
+    if (database.state().origin.isCodePageAssumed && version < DxfVersion::R2007)
+        return own ? own->text() : CString();
     const auto encoding = own ? FileEncoding::Named(own->text()) : nullptr;
     if (!encoding)
         return kDefaultCodePage;

@@ -1,7 +1,10 @@
 #include "platform/system/Files.h"
 
+#include "platform/system/Encoding.h"
 #include "platform/system/Error.h"
+#include "platform/system/Utf8.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -14,6 +17,15 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// A byte of a name that is no UTF-8 stands in a text as one of the lone surrogates from U+DC80 on, which no UTF-8
+// gives, so that the name finds the same file again. Shown, each is a replacement character.
+constexpr wchar_t kStrayBytes = 0xDC00;
+
+bool IsStrayByte(wchar_t character)
+{
+    return character >= kStrayBytes + 0x80 && character <= kStrayBytes + 0xFF;
+}
 
 [[noreturn]] void ThrowFileError(const wchar_t* what, const fs::path& path)
 {
@@ -51,7 +63,17 @@ fs::path ToPath(const CString& text)
 {
     if (!CanBePath(text))
         throw Error(text + L": 文件名中不能有空字符 (NUL)");
-    return text.Utf8();
+    if (std::ranges::none_of(text, IsStrayByte))
+        return text.Utf8();
+    std::string bytes;
+    for (const wchar_t character : text) {
+        char encoded[4];
+        if (IsStrayByte(character))
+            bytes += static_cast<char>(character - kStrayBytes);
+        else
+            bytes.append(encoded, EncodeUtf8(character, encoded));
+    }
+    return bytes;
 }
 
 fs::path ToNativePath(const CString& text)
@@ -61,7 +83,23 @@ fs::path ToNativePath(const CString& text)
 
 CString ToText(const fs::path& path)
 {
-    return CString::FromUtf8(path.native());
+    const std::string& bytes = path.native();
+    if (IsUtf8(bytes))
+        return CString::FromUtf8(bytes);
+    std::wstring text;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[at]);
+        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+        const std::string_view sequence = std::string_view(bytes).substr(at, length);
+        if (lead >= 0x80 && !IsUtf8(sequence)) {
+            text += static_cast<wchar_t>(kStrayBytes + lead);
+            ++at;
+        } else {
+            text += CString::FromUtf8(sequence).View();
+            at += sequence.size();
+        }
+    }
+    return text;
 }
 
 fs::path LibraryFolder()

@@ -1,4 +1,4 @@
-// Reading and writing whole files. Paths are UTF-8 on disk and use "/".
+// Reading and writing whole files. Paths use "/", and are UTF-8 on disk where their names are.
 #pragma once
 
 #include "platform/system/String.h"
@@ -13,6 +13,7 @@ bool CanBePath(const CString& text);
 std::filesystem::path ToPath(const CString& text);
 // For a path from a drawing or a setting, which may have been written with "\".
 std::filesystem::path ToNativePath(const CString& text);
+// Any name that the system holds, UTF-8 or not; ToPath gives its very bytes back.
 CString ToText(const std::filesystem::path& path);
 
 // The folder that holds our shared libraries.

@@ -3,7 +3,7 @@ import os
 import subprocess
 import unittest
 
-from program import BUILD, ROOT, ProgramTest
+from program import BUILD, PROGRAM, ROOT, ProgramTest
 
 
 class CommandLine(ProgramTest):
@@ -34,6 +34,18 @@ class CommandLine(ProgramTest):
         photograph = self.run_script(["SAVEAS a.dxf", "InsertDaBan", "@files gone.jpg", "0,0"], status=1)
         self.assertRegex(photograph.stderr, r":3: .*gone\.jpg")
         self.assertIn("none.txt", self.run_program("--script", "none.txt", "--data", "data", status=1).stderr)
+
+    def test_a_drawing_whose_name_is_no_utf_8_opens_and_saves(self):
+        for name in ("南立面图".encode("gbk") + b".dxf", b"\xff\xfe.dxf"):
+            with self.subTest(name):
+                self.run_script(["SAVEAS first.dxf"])
+                os.rename(self.folder / "first.dxf", os.path.join(os.fsencode(self.folder), name))
+                result = subprocess.run([PROGRAM, name, "--data", "data", "--script", "-"], cwd=self.folder,
+                                        input=b"SAVE\nSAVEAS copy.dxf\n", capture_output=True, timeout=300)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertIn("\ufffd", result.stdout.decode("utf-8"))
+                self.assertIn(name, os.listdir(os.fsencode(self.folder)))
+                self.assertTrue((self.folder / "copy.dxf").exists())
 
     def test_the_data_folder_is_completed_but_never_overwritten(self):
         home = self.folder / "home"

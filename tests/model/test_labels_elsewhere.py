@@ -1,9 +1,12 @@
 """Labels after another program has had the drawing: kept, moved or damaged."""
+import re
 import subprocess
 import unittest
 
 import ezdxf
+from ezdxf import recover
 
+from drawings import changed_texts, readable
 from program import BUILD, ProgramTest
 
 VERSION, LENGTH = 1, 20  # places in the XData, after the class name
@@ -65,6 +68,32 @@ class LabelsElsewhere(ProgramTest):
                 self.run_script(["SAVEAS again.dxf"], "theirs.dxf")
                 kept = ezdxf.readfile(self.folder / "again.dxf").modelspace().query('TEXT[text=="A1"]').first
                 self.assertEqual([tuple(item) for item in kept.get_xdata("ORMASET")], items)
+
+
+    def test_labels_in_a_drawing_without_its_code_page_read_as_meant(self):
+        """Such a drawing's bytes mean to others what they meant before, and our Chinese is written as escapes."""
+        for version in ("R12", "R2000"):
+            with self.subTest(version):
+                doc = ezdxf.new(version)
+                doc.encoding = "cp1252"
+                doc.layers.add("Maße")
+                for x in (0, 1000):
+                    doc.modelspace().add_polyline2d([(x, 0), (x + 600, 0), (x + 600, 900), (x, 900)], close=True,
+                                                    dxfattribs={"layer": "Maße"})
+                doc.modelspace().add_text("Grüße Ä", dxfattribs={"layer": "Maße"})
+                doc.saveas(self.folder / "in.dxf")
+                stated = rb"  9\n\$DWGCODEPAGE\n  3\n\w+\n"
+                (self.folder / "in.dxf").write_bytes(re.sub(stated, b"", (self.folder / "in.dxf").read_bytes()))
+                self.run_script(["LabelSet CodePrefix=A MaterialNM=白麻", "AILabel", "ALL", "", "", "SAVEAS out.dxf"],
+                                "in.dxf")
+                self.assertEqual(changed_texts(self.folder / "in.dxf", self.folder / "out.dxf"), [])
+                saved = recover.readfile(self.folder / "out.dxf")[0]
+                labels = saved.modelspace().query("TEXT[layer!='Maße']")
+                self.assertEqual(sorted(label.dxf.text for label in labels), ["A1", "A2"])
+                for label in labels:
+                    self.assertEqual(readable(label.dxf.layer), "产品编号")
+                    self.assertIn((1000, "白麻"), [(code, readable(value)) for code, value in label.get_xdata("ORMASET")
+                                                    if code == 1000])
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 //   extend   adds a light polyline, which R12 does not have, on a layer with a Chinese name
 //   rewrite  opens every object for write first, so that each is saved from its fields
 //   insert   saves a new drawing that shows the other as the block "Inserted"
+// DxfProbe receive FROM TO OTHER shows OTHER in FROM as the block "Inserted", and saves that as TO.
 // DxfProbe survive FILE... does all that, and draws, with files that may be damaged; only a crash is a failure.
 #include "platform/database/BlockReference.h"
 #include "platform/database/DatabaseState.h"
@@ -31,11 +32,16 @@ void AddPolyline(AcDbDatabase& drawing)
     drawing.modelSpace().appendAcDbEntity(std::move(polyline));
 }
 
+void Insert(AcDbDatabase& drawing, AcDbDatabase& target)
+{
+    const AcDbObjectId block = target.insert(L"Inserted", drawing);
+    target.modelSpace().appendAcDbEntity(std::make_unique<AcDbBlockReference>(AcGePoint3d(), block));
+}
+
 std::unique_ptr<AcDbDatabase> AsBlock(AcDbDatabase& drawing)
 {
     auto target = std::make_unique<AcDbDatabase>();
-    const AcDbObjectId block = target->insert(L"Inserted", drawing);
-    target->modelSpace().appendAcDbEntity(std::make_unique<AcDbBlockReference>(AcGePoint3d(), block));
+    Insert(drawing, *target);
     return target;
 }
 
@@ -67,6 +73,8 @@ try {
         AddPolyline(*drawing);
     else if (mode == "insert")
         drawing = AsBlock(*drawing);
+    else if (mode == "receive")
+        Insert(*ReadDxf(arguments[4]), *drawing);
     WriteDxf(*drawing, arguments[3]);
 } catch (const Error& error) {
     std::fprintf(stderr, "%s\n", error.what());

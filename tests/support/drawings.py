@@ -1,6 +1,9 @@
 """What a drawing holds as ezdxf sees it, and the rules of the format that ezdxf is too lenient to enforce."""
 import collections
+import re
 
+import ezdxf
+from ezdxf import recover
 from ezdxf.lldxf.tagwriter import TagCollector
 from ezdxf.lldxf.types import POINTER_CODES
 
@@ -21,6 +24,46 @@ def describe(entity, with_handles=True):
 def contents(doc, with_handles=True):
     """The entities of each space and block, by name."""
     return {block.name.upper(): [describe(entity, with_handles) for entity in block] for block in doc.blocks}
+
+
+# Of the header's texts, those that say how the file is written, and those that ezdxf makes up where they are missing.
+HOW_WRITTEN = {"$ACADVER", "$DWGCODEPAGE", "$HANDSEED", "$ACADMAINTVER", "$FINGERPRINTGUID", "$VERSIONGUID"}
+NO_TEXTS = POINTER_CODES | {0, 5, 100, 102, 105, 1005}
+
+
+def readable(value):
+    """A text as ezdxf reads it, with the escapes that need no code page resolved, which ezdxf leaves."""
+    value = re.sub(r"\\U\+([0-9A-Fa-f]{4})", lambda escape: chr(int(escape[1], 16)), value)
+    pair = lambda high, low: chr(0x10000 + (ord(high) - 0xD800 << 10) + ord(low) - 0xDC00)
+    return re.sub("([\ud800-\udbff])([\udc00-\udfff])", lambda found: pair(*found.groups()), value)
+
+
+def texts(doc):
+    """Every text and name of a drawing as ezdxf reads it, each with the record type and the code it stands under."""
+    found = collections.Counter()
+    # A table's head has only the table's name, which ezdxf gives tables that the file lacks as well.
+    for entity in (entity for entity in doc.entitydb.values() if entity.dxftype() != "TABLE"):
+        collector = TagCollector(dxfversion="AC1032", optional=True)
+        entity.export_dxf(collector)
+        found.update((entity.dxftype(), tag.code, readable(tag.value)) for tag in collector.tags
+                     if isinstance(tag.value, str) and tag.code not in NO_TEXTS)
+    for name in doc.header.varnames():
+        value = doc.header[name]
+        if isinstance(value, str) and name not in HOW_WRITTEN:
+            found[("HEADER", name, readable(value))] += 1
+    return found
+
+
+def changed_texts(before, after):
+    """The texts and names of the first file that ezdxf does not read in the second."""
+    try:
+        old, new = ezdxf.readfile(before), ezdxf.readfile(after)
+    except ezdxf.DXFStructureError:
+        old, new = (recover.readfile(path)[0] for path in (before, after))
+    # Bytes that ezdxf cannot decode tell it nothing, and an R2007 file gets them read in its code page.
+    undecodable = re.compile("[\udc80-\udcff]")
+    return [f"{before}: {kind} {code} {value!r}" for (kind, code, value) in texts(old) - texts(new)
+            if not (new.dxfversion >= "AC1021" and undecodable.search(value))]
 
 
 def audit_findings(doc):

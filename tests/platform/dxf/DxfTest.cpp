@@ -100,6 +100,8 @@ TEST_F(DxfTest, TextsAreDecodedAndSurviveAChange)
         {"", "石材", L"石材"},
         {"9|$DWGCODEPAGE|3|ansi_1251|", "\xc4\\U+77F3", L"Д石"},
         {"9|$ACADVER|1|AC1021|9|$DWGCODEPAGE|3|ANSI_936|", "\xca\xaf\xb2\xc4", L"石材"},
+        // As a path holds a byte of a file name that is no UTF-8.
+        {"9|$ACADVER|1|AC1024|", "a\\U+DCC4.jpg", L"a\xDCC4.jpg"},
     };
     for (const auto& [header, written, text] : cases) {
         Open(Drawing(header, "0|TEXT|40|1|1|" + written + "|"));

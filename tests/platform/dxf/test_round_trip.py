@@ -3,6 +3,7 @@ import concurrent.futures
 import os
 import pathlib
 import random
+import re
 import resource
 import signal
 import subprocess
@@ -11,7 +12,8 @@ import unittest
 import ezdxf
 from ezdxf import recover
 
-from drawings import audit_findings, contents, dangling_handles, describe, records, structure_faults
+from drawings import (audit_findings, changed_texts, contents, dangling_handles, describe, readable, records,
+                      structure_faults)
 from program import BUILD, ROOT, ProgramTest
 
 PROBE = BUILD / "tests" / "DxfProbe"
@@ -113,8 +115,8 @@ class RoundTripTest(ProgramTest):
     def save_again(self, name="in.dxf", script=(), **options):
         return self.run_script([*script, "SAVEAS out.dxf"], name, **options)
 
-    def probe(self, mode):
-        subprocess.run([PROBE, mode, "in.dxf", "out.dxf"], cwd=self.folder, check=True)
+    def probe(self, mode, *more):
+        subprocess.run([PROBE, mode, "in.dxf", "out.dxf", *more], cwd=self.folder, check=True)
         return ezdxf.readfile(self.folder / "in.dxf"), ezdxf.readfile(self.folder / "out.dxf")
 
     def test_every_drawing_of_a_real_library_and_ours(self):
@@ -130,6 +132,7 @@ class RoundTripTest(ProgramTest):
             self.assertEqual(sum(pool.map(differences, drawings, copies, chunksize=20), []), [])
             # Every handle that a saved file names is that of one of its records.
             self.assertEqual(sum(pool.map(dangling_handles, copies, chunksize=20), []), [])
+            self.assertEqual(sum(pool.map(changed_texts, drawings, copies, chunksize=20), []), [])
 
     def test_layouts_of_an_r12_file_find_their_blocks(self):
         self.run_script(["SAVEAS out.dxf"], HERE / "r12-with-layouts.dxf")
@@ -224,6 +227,50 @@ class RoundTripTest(ProgramTest):
                 _, saved = self.probe("extend")
                 self.assertEqual((saved.encoding, saved.modelspace()[0].dxf.text), (code_page, text))
                 self.assertEqual(saved.modelspace()[1].dxf.layer, written)
+
+    def test_a_file_without_its_code_page_means_the_same_to_others(self):
+        """We read such bytes as GBK, others as they like: they must come back as they were, and what we add be plain."""
+        cases = [("R12", "cp1252", "Maße", "Grüße Ä"), ("R12", "cp1253", "Γειά", "Καλημέρα"),
+                 ("R2000", "cp1251", "Слой", "Привет"), ("R2000", "gbk", "南立面", "石材"),
+                 ("R2004", "utf-8", "Maße", "石材 ü"), ("R12", "cp1252", "Maße", "Ma\\U+00DFe \\U+77F3")]
+        other = ezdxf.new("R2000")
+        other.encoding = "gbk"
+        other.layers.add("石材")
+        other.modelspace().add_text("东立面", dxfattribs={"layer": "石材"})
+        other.saveas(self.folder / "other.dxf")
+        # With a tag that the text does not know, and so keeps as it came.
+        shown = "  1\n东立面\n".encode("gbk")
+        (self.folder / "other.dxf").write_bytes((self.folder / "other.dxf").read_bytes().replace(
+            shown, shown + "  4\n备注\n".encode("gbk")))
+        for version, code_page, layer, text in cases:
+            for form in ("asc", "bin"):
+                doc = ezdxf.new(version)
+                doc.encoding = code_page
+                doc.layers.add(layer)
+                doc.modelspace().add_text(text, dxfattribs={"layer": layer})
+                if version != "R12":
+                    doc.modelspace().add_mtext(text * 60, dxfattribs={"layer": layer})
+                doc.saveas(self.folder / "in.dxf", fmt=form)
+                whole = (self.folder / "in.dxf").read_bytes()
+                self.assertIn(layer.encode(code_page), whole)
+                # Without the code page, and without the signature that ezdxf leaves on the block of model space.
+                stated = rb"(  9\n|\t\0?)\$DWGCODEPAGE(\n  3\n|\0\x03\0?)\w+[\n\0]"
+                signature = rb"(1001\n|\xff?\xe9\x03)EZDXF[\n\0](1000\n[^\n]*\n|\xff?\xe8\x03[^\0]*\0)*"
+                (self.folder / "in.dxf").write_bytes(re.sub(signature, b"", re.sub(stated, b"", whole, count=1)))
+                for mode in ("save", "rewrite", "extend", "receive"):
+                    with self.subTest(version=version, code_page=code_page, form=form, mode=mode):
+                        if mode == "save":
+                            self.save_again()
+                        else:
+                            self.probe(mode, "other.dxf")
+                        self.assertEqual(changed_texts(self.folder / "in.dxf", self.folder / "out.dxf"), [])
+                        saved = recover.readfile(self.folder / "out.dxf")[0]
+                        self.assertEqual("石材" in {readable(entry.dxf.name) for entry in saved.layers},
+                                         mode in ("extend", "receive"))
+                        if mode == "receive":
+                            self.assertEqual([(readable(entity.dxf.layer), readable(entity.dxf.text))
+                                              for entity in saved.blocks["Inserted"]], [("石材", "东立面")])
+                            self.assertIn(b"\n  4\n\\U+5907\\U+6CE8\n", (self.folder / "out.dxf").read_bytes())
 
     def test_no_damage_crashes_the_reader(self):
         chance = random.Random(1)

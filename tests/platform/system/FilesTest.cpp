@@ -1,5 +1,6 @@
 #include "platform/system/Files.h"
 
+#include "platform/system/Encoding.h"
 #include "platform/system/Error.h"
 #include "platform/system/Folders.h"
 #include "platform/system/TempFolder.h"
@@ -89,5 +90,20 @@ TEST(Files, ANameWithANulIsRefusedAndShownWhole)
         ADD_FAILURE() << "no error";
     } catch (const Error& error) {
         EXPECT_EQ(error.message(), ToText(folder / "wall") + L"\\0.dxf: 文件名中不能有空字符 (NUL)");
+    }
+}
+
+// Names from an archive made on another system keep their bytes, and are shown without breaking the UTF-8 of messages.
+TEST(Files, ANameInAnyEncodingFindsItsFileAndIsShownLegibly)
+{
+    const TempFolder folder;
+    for (const std::string name :
+         {"\xC4\xCF\xC1\xA2\xC3\xE6\xCD\xBC.dxf", "\xFF\xFE.dxf", "a\xE4\xB8.dxf", "石材.dxf"}) {
+        WriteFile(folder / name, name);
+        const CString text = ToText(folder / name);
+        EXPECT_EQ(ToPath(text), folder / name);
+        EXPECT_EQ(ReadFile(ToPath(text)), name);
+        EXPECT_TRUE(IsUtf8(text.Utf8()));
+        EXPECT_NE(text.Utf8().find(IsUtf8(name) ? name : "\xEF\xBF\xBD"), std::string::npos) << text.Utf8();
     }
 }
