@@ -117,9 +117,10 @@ private:
     {
         for (const AcDbObjectId id : m_database.blockTable().ids()) {
             const bool isSpace = id.handle() == m_state.modelSpace || id.handle() == m_state.paperSpace;
-            if (isSpace && isR12())
-                continue;
             const auto& block = *Peek<AcDbBlockTableRecord>(id);
+            // The entities of an R12 file's spaces are in its ENTITIES section; their blocks stay if it had them.
+            if (isSpace && isR12() && ObjectAccess::contents(block).begin >= m_state.origin.firstNewHandle)
+                continue;
             write(ObjectAccess::contents(block).begin);
             if (!isSpace)
                 writeEntities(block);

@@ -11,7 +11,7 @@ import unittest
 import ezdxf
 from ezdxf import recover
 
-from drawings import audit_findings, contents, dangling_handles, describe, records, structure_faults
+from drawings import audit_findings, contents, dangling_handles, describe, lost_handles, records, structure_faults
 from program import BUILD, ROOT, ProgramTest
 
 PROBE = BUILD / "tests" / "DxfProbe"
@@ -130,6 +130,25 @@ class RoundTripTest(ProgramTest):
             self.assertEqual(sum(pool.map(differences, drawings, copies, chunksize=20), []), [])
             # Every handle that a saved file names is that of one of its records.
             self.assertEqual(sum(pool.map(dangling_handles, copies, chunksize=20), []), [])
+            self.assertEqual(sum(pool.map(lost_handles, drawings + scraps, copies, chunksize=20), []), [])
+
+    def test_frames_and_table_heads_keep_their_handles(self):
+        space = "0|BLOCK|5|{}|8|0|2|{}|70|0|10|0|20|0|30|0|3|{}|0|ENDBLK|5|{}|8|0|"
+        r12 = ("0|SECTION|2|HEADER|9|$ACADVER|1|AC1009|9|$HANDSEED|5|40|0|ENDSEC|0|SECTION|2|TABLES|"
+               "0|TABLE|2|LAYER|5|2|70|1|0|LAYER|5|10|2|0|70|0|62|7|6|CONTINUOUS|0|ENDTAB|0|ENDSEC|0|SECTION|2|BLOCKS|"
+               + space.format(20, *["$MODEL_SPACE"] * 2, 21) + space.format(22, *["$PAPER_SPACE"] * 2, 23) +
+               "0|ENDSEC|0|SECTION|2|ENTITIES|0|LINE|5|30|8|0|10|0|20|0|11|1|21|1|0|ENDSEC|0|EOF|")
+        doc = ezdxf.new("R2000")
+        dimstyle = doc.dimstyles.get("Standard").dxf.handle
+        doc.saveas(self.folder / "r2000.dxf")
+        r2000 = (self.folder / "r2000.dxf").read_text().replace(
+            "AcDbDimStyleTable\n", f"AcDbDimStyleTable\n 71\n1\n340\n{dimstyle}\n")
+        for name, text in (("R12", r12.replace("|", "\n")), ("R2000", r2000)):
+            with self.subTest(name):
+                (self.folder / "in.dxf").write_text(text)
+                self.save_again()
+                self.assertEqual(lost_handles(self.folder / "in.dxf", self.folder / "out.dxf"), [])
+                self.assertEqual(differences(self.folder / "in.dxf", self.folder / "out.dxf"), [])
 
     def test_layouts_of_an_r12_file_find_their_blocks(self):
         self.run_script(["SAVEAS out.dxf"], HERE / "r12-with-layouts.dxf")
@@ -147,6 +166,7 @@ class RoundTripTest(ProgramTest):
                     self.assertEqual(self.save_again().stderr, "")
                     self.assertEqual(differences(self.folder / "in.dxf", self.folder / "out.dxf"), [])
                     self.assertEqual(dangling_handles(self.folder / "out.dxf"), [])
+                    self.assertEqual(lost_handles(self.folder / "in.dxf", self.folder / "out.dxf"), [])
 
     def test_a_drawing_saved_again_is_the_same_file(self):
         # An R12 file has no room for the objects that a later version needs, and which are made anew on each opening.
