@@ -185,11 +185,14 @@ private:
         return name;
     }
 
-    // The record for a BLOCK, which is added when the file has none.
+    // The record for a BLOCK, which is added when the file has none. A record that it names as its owner, but that
+    // the file lacks, gets that handle, which others may name too.
     const AcDbBlockTableRecord& declareBlock(const Record& begin)
     {
         AcDbSymbolTable& table = m_database.blockTable();
         DxfInFiler& in = m_records.load(begin);
+        const AcGePoint3d origin = in.point(10);
+        const AcDbHandle owner = RecordHead(in).owner;
         CString name = blockName(in.text(2), begin.line);
         if (name.IsEmpty())
             name = in.text(3);
@@ -200,12 +203,30 @@ private:
         }
         AcDbObjectId id = table.getAt(name);
         if (id.isNull())
-            id = ObjectAccess::enter(table, table.newRecord(name), 0);
+            id = ObjectAccess::enter(table, table.newRecord(name), isFree(owner) ? owner : 0);
         m_definedBlocks.insert(id);
 
         AcDbBlockTableRecord& block = *AcDbBlockTableRecord::cast(m_state.objects.find(id.handle()));
-        block.setOrigin(in.point(10));
+        block.setOrigin(origin);
         return block;
+    }
+
+    // Whether no record of the file has the handle. Only damaged files ask, so it is learnt when it is first asked.
+    bool isFree(AcDbHandle handle)
+    {
+        if (handle == 0 || handle >= m_state.origin.firstNewHandle || m_state.objects.find(handle))
+            return false;
+        if (m_fileHandles.empty()) {
+            for (const Section& section : m_outline.sections) {
+                for (const Record& record : section.records) {
+                    for (TagScanner tags(record.text); tags.next();) {
+                        if (tags.code() == 5 || tags.code() == 105)
+                            m_fileHandles.insert(DxfTag{.raw = tags.value()}.handle());
+                    }
+                }
+            }
+        }
+        return !m_fileHandles.contains(handle);
     }
 
     void readBlock(const Group& group, const AcDbBlockTableRecord& block)
@@ -286,6 +307,7 @@ private:
     HandleKeeper m_handles;
     const bool m_wasR14 = isFromR14();
     std::unordered_set<AcDbObjectId> m_definedBlocks;
+    std::unordered_set<AcDbHandle> m_fileHandles;
     CString m_missingTables;
 };
 

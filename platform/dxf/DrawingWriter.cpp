@@ -13,10 +13,11 @@ namespace {
 
 using ByteSink = std::function<void(std::string_view)>;
 
-// Those whose records tell the links more than their handles: the layouts of blocks, the default plot style.
+// Those whose records tell the links more than their handles: the layouts and their blocks, the default plot style.
 bool NamesLinks(const AcDbObject& object)
 {
-    return AcDbBlockTableRecord::cast(&object) || RecordTypeOf(object) == L"ACDBDICTIONARYWDFLT";
+    return AcDbBlockTableRecord::cast(&object) || RecordTypeOf(object) == L"ACDBDICTIONARYWDFLT" ||
+           RecordTypeOf(object) == L"LAYOUT";
 }
 
 // Without a sink it only lets the links know what the file will hold: the handles of its records, and the text of those

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace dxf {
 
@@ -21,16 +22,34 @@ public:
     void learn(std::string_view records);
 
     // The piece with each pointer that names no record of the file mended. A layout points at the block record that
-    // names it, and a layer at the default plot style; a reactor or an extension dictionary is left out, and anything
-    // else becomes the null handle 0. Gives `records` itself when all is well.
+    // names it, or else at a block of the spaces that no layout has: the model space for the layout "Model", the paper
+    // spaces in the order of their numbers for the others in the order of their tabs. A layer points at the default
+    // plot style; a reactor or an extension dictionary is left out, and anything else becomes the null handle 0. Gives
+    // `records` itself when all is well.
     std::string_view mend(std::string_view records);
 
 private:
+    struct Layout {
+        AcDbHandle own = 0;
+        AcDbHandle block = 0;
+        bool isModel = false;
+        int tab = 0;
+    };
+    struct SpaceBlock {
+        AcDbHandle own = 0;
+        // -1 for the model space, 0 for the first paper space, 1 for *Paper_Space0 and so on.
+        long order = 0;
+    };
+
     bool isKnown(std::string_view value) const;
+    void pairLayouts();
 
     std::unordered_set<AcDbHandle> m_known;
-    // From the block records, which name their layouts.
+    // From the block records, which name their layouts, and else from their names.
     std::unordered_map<AcDbHandle, AcDbHandle> m_blockOfLayout;
+    std::vector<Layout> m_layouts;
+    std::vector<SpaceBlock> m_spaces;
+    bool m_arePaired = false;
     AcDbHandle m_defaultPlotStyle = 0;
     std::string m_mended;
 };

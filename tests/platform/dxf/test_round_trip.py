@@ -3,6 +3,7 @@ import concurrent.futures
 import os
 import pathlib
 import random
+import re
 import resource
 import signal
 import subprocess
@@ -157,6 +158,40 @@ class RoundTripTest(ProgramTest):
                          {"Model": "*Model_Space", "Layout1": "*Paper_Space"})
         self.assertFalse(audit_findings(saved))
         self.assertEqual(dangling_handles(self.folder / "out.dxf"), [])
+
+    def test_layouts_whose_handles_fail_find_their_blocks_by_name(self):
+        doc = ezdxf.new("R2000")
+        doc.layouts.new("Second").add_circle((1, 1), 1)
+        doc.saveas(self.folder / "whole.dxf")
+        whole = (self.folder / "whole.dxf").read_text()
+        blocks = {layout.name: layout.block_record.dxf.name for layout in doc.layouts}
+        pairs = [(layout.dxf_layout.dxf.handle, layout.block_record.dxf.handle) for layout in doc.layouts]
+        record = lambda kind, handle: re.search(rf"  0\n{kind}\n  5\n{handle}\n.*?(?=  0\n)", whole, re.S).group()
+
+        def unlinked(layout_block):
+            """With each layout's block as given, and no block record naming its layout."""
+            text = whole
+            for number, (layout, block) in enumerate(pairs):
+                text = text.replace(record("LAYOUT", layout), record("LAYOUT", layout).replace(
+                    f"330\n{block}\n", f"330\n{layout_block(number)}\n"))
+                text = text.replace(record("BLOCK_RECORD", block), record("BLOCK_RECORD", block).replace(
+                    f"340\n{layout}\n", "340\n0\n"))
+            return text
+
+        cases = {
+            "a missing block record": whole.replace(record("BLOCK_RECORD", pairs[-1][1]), ""),
+            "no block records": re.sub(r"  0\nTABLE\n  2\nBLOCK_RECORD\n.*?ENDTAB\n", "", whole, flags=re.S),
+            "handles not in the file": unlinked(lambda number: f"FFF{number}"),
+            "null handles": unlinked(lambda number: "0"),
+        }
+        for name, text in cases.items():
+            with self.subTest(name):
+                (self.folder / "in.dxf").write_text(text)
+                self.save_again()
+                saved = ezdxf.readfile(self.folder / "out.dxf")
+                self.assertEqual({layout.name: layout.block_record.dxf.name for layout in saved.layouts}, blocks)
+                self.assertFalse(audit_findings(saved))
+                self.assertEqual(dangling_handles(self.folder / "out.dxf"), [])
 
     def test_every_version_as_text_and_binary(self):
         for version in VERSIONS:
