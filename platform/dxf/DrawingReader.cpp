@@ -59,9 +59,14 @@ public:
         keepUnknownParts(tables);
 
         readTable(m_database.blockTable(), tables);
-        std::vector<const AcDbBlockTableRecord*> owners;
-        for (const Group& block : blocks)
-            owners.push_back(&declareBlock(*block.begin));
+        // A block without a name may take that of its record, unless another block has it.
+        std::vector<const AcDbBlockTableRecord*> owners(blocks.size());
+        for (const bool isNamed : {true, false}) {
+            for (std::size_t i = 0; i < blocks.size(); ++i) {
+                if (hasName(*blocks[i].begin) == isNamed)
+                    owners[i] = &declareBlock(*blocks[i].begin);
+            }
+        }
         for (AcDbSymbolTable& table : std::span(m_state.tables).first(DatabaseState::kBlocks))
             readTable(table, tables);
         for (const Records records : recordsOf("OBJECTS"))
@@ -185,17 +190,30 @@ private:
         return name;
     }
 
-    // The record for a BLOCK, which is added when the file has none. A record that it names as its owner, but that
-    // the file lacks, gets that handle, which others may name too.
+    bool hasName(const Record& begin)
+    {
+        const DxfInFiler& in = m_records.load(begin);
+        return std::ranges::any_of(std::array{in.find(2), in.find(3)},
+                                   [](const DxfTag* tag) { return tag && !tag->raw.empty(); });
+    }
+
+    // The record for a BLOCK, which is added when the file has none. A BLOCK without a name has that of the record
+    // that owns it. A record that it names as its owner, but that the file lacks, gets that handle, which others may
+    // name too.
     const AcDbBlockTableRecord& declareBlock(const Record& begin)
     {
         AcDbSymbolTable& table = m_database.blockTable();
         DxfInFiler& in = m_records.load(begin);
         const AcGePoint3d origin = in.point(10);
         const AcDbHandle owner = RecordHead(in).owner;
+        const auto* record = AcDbBlockTableRecord::cast(m_state.objects.find(owner));
         CString name = blockName(in.text(2), begin.line);
         if (name.IsEmpty())
             name = in.text(3);
+        if (name.IsEmpty() && record && !m_definedBlocks.contains(record->objectId())) {
+            m_repairs.note(begin.line, L"块没有名称，已取其块记录的名称");
+            name = record->name();
+        }
         const bool isSpace = name == kModelSpace || name == kPaperSpace;
         if (name.IsEmpty() || (!isSpace && m_definedBlocks.contains(table.getAt(name)))) {
             m_repairs.note(begin.line, L"块重名或没有名称，已改为匿名块");

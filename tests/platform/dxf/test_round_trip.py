@@ -193,6 +193,18 @@ class RoundTripTest(ProgramTest):
                 self.assertFalse(audit_findings(saved))
                 self.assertEqual(dangling_handles(self.folder / "out.dxf"), [])
 
+    def test_a_block_without_a_name_has_that_of_its_record(self):
+        doc = ezdxf.new("R2000")
+        for name in ("Test", "Test2"):
+            doc.blocks.new(name).add_circle((0, 0), len(name))
+            doc.modelspace().add_blockref(name, (0, 0))
+        doc.saveas(self.folder / "whole.dxf")
+        whole = (self.folder / "whole.dxf").read_text()
+        (self.folder / "in.dxf").write_text(re.sub(r"AcDbBlockBegin\n  2\n(Test2?)\n(.*?)  3\n\1\n",
+                                                   r"AcDbBlockBegin\n  2\n\n\2  3\n\n", whole, flags=re.S))
+        self.assertRegex(self.save_again().stderr, r"\A.*in\.dxf:.*\n\Z")
+        self.assertEqual(contents(ezdxf.readfile(self.folder / "out.dxf")), contents(doc))
+
     def test_every_version_as_text_and_binary(self):
         for version in VERSIONS:
             for form in ("asc", "bin"):
