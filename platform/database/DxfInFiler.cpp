@@ -150,6 +150,13 @@ AcDbObjectId DxfInFiler::id(int code)
     return tag ? idOf(*tag) : AcDbObjectId();
 }
 
+AcDbObjectId DxfInFiler::id(int code, const AcDbSymbolTable& namedIn)
+{
+    DxfTag* tag = find(code);
+    const AcDbObjectId handle = tag ? idOf(*tag) : AcDbObjectId();
+    return handle.isNull() && tag ? namedIn.getAt(tag->text()) : handle;
+}
+
 AcDbObjectId DxfInFiler::idOf(DxfTag& tag) const
 {
     return m_database->forwardId(tag.handle());

@@ -85,6 +85,9 @@ private:
     {
         constexpr std::size_t kPieceSize = 1 << 19;
         const AcDbObject& object = *m_state.objects.find(handle);
+        const auto* record = AcDbSymbolTableRecord::cast(&object);
+        if (!m_sink && record)
+            m_links.knowName(RecordTypeOf(object), record->name(), handle);
         if (!m_sink && !NamesLinks(object)) {
             m_links.know(handle);
             if (const ObjectExtras* extras = ObjectAccess::findExtras(object)) {

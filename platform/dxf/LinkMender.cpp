@@ -1,5 +1,6 @@
 #include "platform/dxf/LinkMender.h"
 
+#include "platform/database/DxfValues.h"
 #include "platform/dxf/Tags.h"
 
 #include <algorithm>
@@ -48,6 +49,20 @@ std::optional<long> SpaceOrder(std::string_view name)
         return 0;
     return error == std::errc() && end == number.data() + number.size() && order >= 0 ? std::optional(order + 1)
                                                                                       : std::nullopt;
+}
+
+// Some writers give a dimension style's text style, arrow blocks and linetypes by their names.
+std::string_view TableNamedBy(std::string_view type, int code)
+{
+    constexpr int kTextStyle = 340, kLastBlock = 344, kLastLinetype = 347;
+    if (type != "DIMSTYLE" || code < kTextStyle || code > kLastLinetype)
+        return {};
+    return code == kTextStyle ? "STYLE" : code <= kLastBlock ? "BLOCK_RECORD" : "LTYPE";
+}
+
+std::string NameKey(std::string_view type, const CString& name)
+{
+    return std::string(type) + '\n' + name.Trimmed().Upper().Utf8();
 }
 
 bool IsNull(std::string_view value)
@@ -107,6 +122,11 @@ struct Edit {
 };
 
 } // namespace
+
+void LinkMender::knowName(std::wstring_view type, const CString& name, AcDbHandle handle)
+{
+    m_named.emplace(NameKey(CString(type).Utf8(), name), handle);
+}
 
 void LinkMender::learn(std::string_view records)
 {
@@ -204,7 +224,11 @@ std::string_view LinkMender::mend(std::string_view records)
             edits.push_back({begin, end, {}});
         } else {
             AcDbHandle target = 0;
-            if (isLayoutBlock) {
+            const std::string_view table = TableNamedBy(place.type, code);
+            const auto named = table.empty() ? m_named.end() : m_named.find(NameKey(table, DecodeText(value)));
+            if (named != m_named.end()) {
+                target = named->second;
+            } else if (isLayoutBlock) {
                 target = block == m_blockOfLayout.end() ? 0 : block->second;
             } else if (place.type == "LAYER" && code == 390 && m_known.contains(m_defaultPlotStyle)) {
                 target = m_defaultPlotStyle;

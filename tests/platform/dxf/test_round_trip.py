@@ -205,6 +205,26 @@ class RoundTripTest(ProgramTest):
         self.assertRegex(self.save_again().stderr, r"\A.*in\.dxf:.*\n\Z")
         self.assertEqual(contents(ezdxf.readfile(self.folder / "out.dxf")), contents(doc))
 
+    def test_a_dimension_style_that_names_what_it_points_at(self):
+        doc = ezdxf.new("R2000")
+        doc.blocks.new("_TICK")
+        doc.linetypes.add("DASHED", [0.75, 0.5, -0.25])
+        doc.saveas(self.folder / "whole.dxf")
+        named = {340: ("standard", doc.styles.get("Standard")), 341: ("Nothing", None),
+                 342: ("_Tick", doc.block_records.get("_TICK")), 345: ("DASHED", doc.linetypes.get("DASHED"))}
+        tags = "".join(f"{code}\n{name}\n" for code, (name, _) in named.items())
+        (self.folder / "in.dxf").write_text((self.folder / "whole.dxf").read_text().replace("372\n-2\n",
+                                                                                          "372\n-2\n" + tags))
+        for mode in ("unchanged", "rewrite"):
+            with self.subTest(mode):
+                if mode == "unchanged":
+                    self.save_again()
+                else:
+                    self.probe(mode)
+                style = next(record for record in records(self.folder / "out.dxf") if record[0][1] == "DIMSTYLE")
+                self.assertEqual({code: value for code, value in style if code in named},
+                                 {code: record.dxf.handle if record else "0" for code, (_, record) in named.items()})
+
     def test_every_version_as_text_and_binary(self):
         for version in VERSIONS:
             for form in ("asc", "bin"):
