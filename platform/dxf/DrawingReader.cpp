@@ -305,7 +305,7 @@ private:
 
             auto entity = m_records.entity();
             const AcDbHandle handle = m_handles.settle(*entity, records, m_records.parts(), ownerHandle);
-            if (hasWrongFlag)
+            if (hasWrongFlag || m_records.isMiscounted())
                 ObjectAccess::setSource(*entity, {});
             ObjectAccess::enter(owner, std::move(entity), handle);
         }
