@@ -43,10 +43,10 @@ std::optional<long> SpaceOrder(std::string_view name)
     if (!StartsWithNoCase(name, kPaper))
         return std::nullopt;
     const std::string_view number = name.substr(kPaper.size());
-    long order = -1;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), order);
     if (number.empty())
         return 0;
+    long order = -1;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), order);
     return error == std::errc() && end == number.data() + number.size() && order >= 0 ? std::optional(order + 1)
                                                                                       : std::nullopt;
 }
@@ -204,7 +204,7 @@ std::string_view LinkMender::mend(std::string_view records)
     ForEachTag(records, [&](int code, std::string_view value, const char* begin, const char* end) {
         place.take(code, value);
         // A layout must have a block.
-        const bool isLayoutBlock = place.type == "LAYOUT" && place.subclass == "AcDbLayout" && code == 330;
+        const bool isLayoutBlock = code == 330 && place.type == "LAYOUT" && place.subclass == "AcDbLayout";
         const auto block = isLayoutBlock ? m_blockOfLayout.find(place.own) : m_blockOfLayout.end();
         if (code == 0) {
             group = nullptr;
