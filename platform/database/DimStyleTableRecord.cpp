@@ -118,10 +118,10 @@ Acad::ErrorStatus AcDbDimStyleTableRecord::dxfInFields(DxfInFiler& in)
         m_vars.*variable.member = in.integer(variable.code, variable.ifLeftOut);
     for (std::size_t i = 0; i < m_arrowBlocks.size(); ++i) {
         m_vars.*kArrows[i].name = in.text(kArrows[i].nameCode);
-        m_arrowBlocks[i] = in.id(kArrows[i].handleCode);
+        m_arrowBlocks[i] = in.id(kArrows[i].handleCode, in.database().blockTable());
     }
     m_vars.dimpost = in.text(kPostCode);
-    m_vars.dimtxsty = in.id(kTextStyleCode);
+    m_vars.dimtxsty = in.id(kTextStyleCode, in.database().textStyleTable());
     return Acad::eOk;
 }
 

@@ -96,6 +96,8 @@ public:
     AcGeVector3d vector(int code, const AcGeVector3d& fallback = {});
     AcGeVector3d normal() { return vector(210, {0, 0, 1}); }
     AcDbObjectId id(int code);
+    // The same, or where some writers put the name of a record in the place of its handle, that record.
+    AcDbObjectId id(int code, const AcDbSymbolTable& namedIn);
     // The record that the tag names; null when the tag or the record is missing.
     AcDbObjectId symbol(int code, const AcDbSymbolTable& table);
     // Takes all tags of that code.

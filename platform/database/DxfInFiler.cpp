@@ -150,6 +150,14 @@ AcDbObjectId DxfInFiler::id(int code)
     return tag ? idOf(*tag) : AcDbObjectId();
 }
 
+AcDbObjectId DxfInFiler::id(int code, const AcDbSymbolTable& namedIn)
+{
+    DxfTag* tag = find(code);
+    const AcDbObjectId handle = tag ? idOf(*tag) : AcDbObjectId();
+    const bool isNull = !tag || tag->raw.find_first_not_of("0 ") == std::string_view::npos;
+    return handle.isNull() && !isNull ? namedIn.getAt(tag->text()) : handle;
+}
+
 AcDbObjectId DxfInFiler::idOf(DxfTag& tag) const
 {
     return m_database->forwardId(tag.handle());

@@ -67,8 +67,8 @@ void OpaqueEntity::dxfOutFollowers(DxfOutFiler& out) const
 
 Acad::ErrorStatus TableHead::dxfInFields(DxfInFiler& in)
 {
-    // The name, the count, and the dimension style table's list of its records.
-    for (const int code : {2, 70, 71, 105, 340})
+    // The name and the count. What the dimension style table adds is kept as it came.
+    for (const int code : {2, 70, 105})
         in.drop(code);
     return Acad::eOk;
 }
@@ -101,12 +101,15 @@ Acad::ErrorStatus BlockBegin::dxfOutFields(DxfOutFiler& out) const
     const auto isAttribute = [](AcDbObjectId id) { return Peek(id)->dxfName() == L"ATTDEF"; };
     const bool hasAttributes = !block.isLayout() && std::ranges::any_of(block.entityIds(), isAttribute);
 
+    // In R12 a star begins an anonymous name, and the spaces begin with a dollar.
+    const CString name =
+        out.version() == DxfVersion::R12 && block.isLayout() ? L"$" + block.name().Mid(1) : block.name();
     AcDbEntity::dxfOutFields(out);
     out.subclass("AcDbBlockBegin");
-    out.text(2, block.name());
+    out.text(2, name);
     out.integer(70, m_flags | (block.isAnonymous() ? kAnonymous : 0) | (hasAttributes ? kHasAttributes : 0));
     out.point(10, block.origin());
-    out.text(3, block.name());
+    out.text(3, name);
     out.text(1, m_externalPath);
     return Acad::eOk;
 }

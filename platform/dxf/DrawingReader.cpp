@@ -59,9 +59,14 @@ public:
         keepUnknownParts(tables);
 
         readTable(m_database.blockTable(), tables);
-        std::vector<const AcDbBlockTableRecord*> owners;
-        for (const Group& block : blocks)
-            owners.push_back(&declareBlock(*block.begin));
+        // A block without a name may take that of its record, unless another block has it.
+        std::vector<const AcDbBlockTableRecord*> owners(blocks.size());
+        for (const bool isNamed : {true, false}) {
+            for (std::size_t i = 0; i < blocks.size(); ++i) {
+                if (hasName(*blocks[i].begin) == isNamed)
+                    owners[i] = &declareBlock(*blocks[i].begin);
+            }
+        }
         for (AcDbSymbolTable& table : std::span(m_state.tables).first(DatabaseState::kBlocks))
             readTable(table, tables);
         for (const Records records : recordsOf("OBJECTS"))
@@ -185,14 +190,30 @@ private:
         return name;
     }
 
-    // The record for a BLOCK, which is added when the file has none.
+    bool hasName(const Record& begin)
+    {
+        const DxfInFiler& in = m_records.load(begin);
+        return std::ranges::any_of(std::array{in.find(2), in.find(3)},
+                                   [](const DxfTag* tag) { return tag && !tag->raw.empty(); });
+    }
+
+    // The record for a BLOCK, which is added when the file has none. A BLOCK without a name has that of the record
+    // that owns it. A record that it names as its owner, but that the file lacks, gets that handle, which others may
+    // name too.
     const AcDbBlockTableRecord& declareBlock(const Record& begin)
     {
         AcDbSymbolTable& table = m_database.blockTable();
         DxfInFiler& in = m_records.load(begin);
+        const AcGePoint3d origin = in.point(10);
+        const AcDbHandle owner = RecordHead(in).owner;
+        const auto* record = AcDbBlockTableRecord::cast(m_state.objects.find(owner));
         CString name = blockName(in.text(2), begin.line);
         if (name.IsEmpty())
             name = in.text(3);
+        if (name.IsEmpty() && record && !m_definedBlocks.contains(record->objectId())) {
+            m_repairs.note(begin.line, L"块没有名称，已取其块记录的名称");
+            name = record->name();
+        }
         const bool isSpace = name == kModelSpace || name == kPaperSpace;
         if (name.IsEmpty() || (!isSpace && m_definedBlocks.contains(table.getAt(name)))) {
             m_repairs.note(begin.line, L"块重名或没有名称，已改为匿名块");
@@ -200,12 +221,30 @@ private:
         }
         AcDbObjectId id = table.getAt(name);
         if (id.isNull())
-            id = ObjectAccess::enter(table, table.newRecord(name), 0);
+            id = ObjectAccess::enter(table, table.newRecord(name), isFree(owner) ? owner : 0);
         m_definedBlocks.insert(id);
 
         AcDbBlockTableRecord& block = *AcDbBlockTableRecord::cast(m_state.objects.find(id.handle()));
-        block.setOrigin(in.point(10));
+        block.setOrigin(origin);
         return block;
+    }
+
+    // Whether no record of the file has the handle. Only damaged files ask, so it is learnt when it is first asked.
+    bool isFree(AcDbHandle handle)
+    {
+        if (handle == 0 || handle >= m_state.origin.firstNewHandle || m_state.objects.find(handle))
+            return false;
+        if (m_fileHandles.empty()) {
+            for (const Section& section : m_outline.sections) {
+                for (const Record& record : section.records) {
+                    for (TagScanner tags(record.text); tags.next();) {
+                        if (tags.code() == 5 || tags.code() == 105)
+                            m_fileHandles.insert(DxfTag{.raw = tags.value()}.handle());
+                    }
+                }
+            }
+        }
+        return !m_fileHandles.contains(handle);
     }
 
     void readBlock(const Group& group, const AcDbBlockTableRecord& block)
@@ -266,7 +305,7 @@ private:
 
             auto entity = m_records.entity();
             const AcDbHandle handle = m_handles.settle(*entity, records, m_records.parts(), ownerHandle);
-            if (hasWrongFlag)
+            if (hasWrongFlag || m_records.isMiscounted())
                 ObjectAccess::setSource(*entity, {});
             ObjectAccess::enter(owner, std::move(entity), handle);
         }
@@ -286,6 +325,7 @@ private:
     HandleKeeper m_handles;
     const bool m_wasR14 = isFromR14();
     std::unordered_set<AcDbObjectId> m_definedBlocks;
+    std::unordered_set<AcDbHandle> m_fileHandles;
     CString m_missingTables;
 };
 

@@ -13,10 +13,11 @@ namespace {
 
 using ByteSink = std::function<void(std::string_view)>;
 
-// Those whose records tell the links more than their handles: the layouts of blocks, the default plot style.
+// Those whose records tell the links more than their handles: the layouts and their blocks, the default plot style.
 bool NamesLinks(const AcDbObject& object)
 {
-    return AcDbBlockTableRecord::cast(&object) || RecordTypeOf(object) == L"ACDBDICTIONARYWDFLT";
+    return AcDbBlockTableRecord::cast(&object) || RecordTypeOf(object) == L"ACDBDICTIONARYWDFLT" ||
+           RecordTypeOf(object) == L"LAYOUT";
 }
 
 // Without a sink it only lets the links know what the file will hold: the handles of its records, and the text of those
@@ -94,6 +95,9 @@ private:
     {
         constexpr std::size_t kPieceSize = 1 << 19;
         const AcDbObject& object = *m_state.objects.find(handle);
+        const auto* record = AcDbSymbolTableRecord::cast(&object);
+        if (!m_sink && record)
+            m_links.knowName(RecordTypeOf(object), record->name(), handle);
         if (!m_sink && !NamesLinks(object)) {
             m_links.know(handle);
             if (const ObjectExtras* extras = ObjectAccess::findExtras(object)) {
@@ -127,9 +131,10 @@ private:
     {
         for (const AcDbObjectId id : m_database.blockTable().ids()) {
             const bool isSpace = id.handle() == m_state.modelSpace || id.handle() == m_state.paperSpace;
-            if (isSpace && isR12())
-                continue;
             const auto& block = *Peek<AcDbBlockTableRecord>(id);
+            // The entities of an R12 file's spaces are in its ENTITIES section; their blocks stay if it had them.
+            if (isSpace && isR12() && ObjectAccess::contents(block).begin >= m_state.origin.firstNewHandle)
+                continue;
             write(ObjectAccess::contents(block).begin);
             if (!isSpace)
                 writeEntities(block);

@@ -1,10 +1,12 @@
 #include "platform/dxf/LinkMender.h"
 
+#include "platform/database/DxfValues.h"
 #include "platform/dxf/Tags.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <optional>
-#include <vector>
 
 namespace dxf {
 namespace {
@@ -23,6 +25,44 @@ std::optional<AcDbHandle> ParsedHandle(std::string_view value)
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), handle, 16);
     return !value.empty() && error == std::errc() && end == value.data() + value.size() ? std::optional(handle)
                                                                                         : std::nullopt;
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view start)
+{
+    return text.size() >= start.size() && std::ranges::equal(text.substr(0, start.size()), start, [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
+// Where a block of the spaces comes: the model space, then *Paper_Space, *Paper_Space0 and so on.
+std::optional<long> SpaceOrder(std::string_view name)
+{
+    constexpr std::string_view kModel = "*Model_Space", kPaper = "*Paper_Space";
+    if (name.size() == kModel.size() && StartsWithNoCase(name, kModel))
+        return -1;
+    if (!StartsWithNoCase(name, kPaper))
+        return std::nullopt;
+    const std::string_view number = name.substr(kPaper.size());
+    if (number.empty())
+        return 0;
+    long order = -1;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), order);
+    return error == std::errc() && end == number.data() + number.size() && order >= 0 ? std::optional(order + 1)
+                                                                                      : std::nullopt;
+}
+
+// Some writers give a dimension style's text style, arrow blocks and linetypes by their names.
+std::string_view TableNamedBy(std::string_view type, int code)
+{
+    constexpr int kTextStyle = 340, kLastBlock = 344, kLastLinetype = 347;
+    if (type != "DIMSTYLE" || code < kTextStyle || code > kLastLinetype)
+        return {};
+    return code == kTextStyle ? "STYLE" : code <= kLastBlock ? "BLOCK_RECORD" : "LTYPE";
+}
+
+std::string NameKey(std::string_view type, const CString& name)
+{
+    return std::string(type) + '\n' + name.Trimmed().Upper().Utf8();
 }
 
 bool IsNull(std::string_view value)
@@ -83,12 +123,30 @@ struct Edit {
 
 } // namespace
 
+void LinkMender::knowName(std::wstring_view type, const CString& name, AcDbHandle handle)
+{
+    m_named.emplace(NameKey(CString(type).Utf8(), name), handle);
+}
+
 void LinkMender::learn(std::string_view records)
 {
     Place place;
     ForEachTag(records, [&](int code, std::string_view value, const char*, const char*) {
         if (place.take(code, value)) {
             m_known.insert(place.own);
+            if (place.type == "LAYOUT")
+                m_layouts.push_back({.own = place.own});
+        } else if (place.type == "BLOCK_RECORD" && code == 2) {
+            if (const auto order = SpaceOrder(Trimmed(value)))
+                m_spaces.push_back({place.own, *order});
+        } else if (place.type == "LAYOUT" && place.subclass == "AcDbLayout" && !m_layouts.empty()) {
+            Layout& layout = m_layouts.back();
+            if (code == 1)
+                layout.isModel = Trimmed(value).size() == 5 && StartsWithNoCase(Trimmed(value), "Model");
+            else if (code == 71)
+                std::from_chars(Trimmed(value).data(), Trimmed(value).data() + Trimmed(value).size(), layout.tab);
+            else if (code == 330)
+                layout.block = ParsedHandle(value).value_or(0);
         } else if (code == 340) {
             const AcDbHandle target = ParsedHandle(value).value_or(0);
             if (place.type == "BLOCK_RECORD")
@@ -99,6 +157,33 @@ void LinkMender::learn(std::string_view records)
     });
 }
 
+void LinkMender::pairLayouts()
+{
+    m_arePaired = true;
+    std::unordered_set<AcDbHandle> held;
+    std::vector<Layout> loose;
+    for (const Layout& layout : m_layouts) {
+        const auto named = m_blockOfLayout.find(layout.own);
+        if (m_known.contains(layout.block))
+            held.insert(layout.block);
+        else if (named != m_blockOfLayout.end())
+            held.insert(named->second);
+        else
+            loose.push_back(layout);
+    }
+    std::erase_if(m_spaces, [&](const SpaceBlock& space) { return held.contains(space.own); });
+    std::ranges::stable_sort(m_spaces, {}, &SpaceBlock::order);
+    std::ranges::stable_sort(loose, {}, &Layout::tab);
+    const bool hasModel = !m_spaces.empty() && m_spaces.front().order < 0;
+    auto paper = m_spaces.begin() + hasModel;
+    for (const Layout& layout : loose) {
+        if (layout.isModel && hasModel)
+            m_blockOfLayout.emplace(layout.own, m_spaces.front().own);
+        else if (!layout.isModel && paper != m_spaces.end())
+            m_blockOfLayout.emplace(layout.own, (paper++)->own);
+    }
+}
+
 bool LinkMender::isKnown(std::string_view value) const
 {
     const auto handle = ParsedHandle(value);
@@ -107,6 +192,8 @@ bool LinkMender::isKnown(std::string_view value) const
 
 std::string_view LinkMender::mend(std::string_view records)
 {
+    if (!m_arePaired)
+        pairLayouts();
     std::vector<Edit> edits;
     Place place;
     // The application group that the tags are in: where it begins, its first edit, and whether it keeps anything.
@@ -116,6 +203,9 @@ std::string_view LinkMender::mend(std::string_view records)
 
     ForEachTag(records, [&](int code, std::string_view value, const char* begin, const char* end) {
         place.take(code, value);
+        // A layout must have a block.
+        const bool isLayoutBlock = code == 330 && place.type == "LAYOUT" && place.subclass == "AcDbLayout";
+        const auto block = isLayoutBlock ? m_blockOfLayout.find(place.own) : m_blockOfLayout.end();
         if (code == 0) {
             group = nullptr;
         } else if (code == 102 && Trimmed(value).starts_with('{')) {
@@ -128,14 +218,17 @@ std::string_view LinkMender::mend(std::string_view records)
                 edits.push_back({group, end, {}});
             }
             group = nullptr;
-        } else if (!IsPointer(code) || IsNull(value) || isKnown(value)) {
+        } else if (!IsPointer(code) || (IsNull(value) && block == m_blockOfLayout.end()) || isKnown(value)) {
             groupKeeps = true;
         } else if (group) {
             edits.push_back({begin, end, {}});
         } else {
             AcDbHandle target = 0;
-            if (place.type == "LAYOUT" && place.subclass == "AcDbLayout" && code == 330) {
-                const auto block = m_blockOfLayout.find(place.own);
+            const std::string_view table = TableNamedBy(place.type, code);
+            const auto named = table.empty() ? m_named.end() : m_named.find(NameKey(table, DecodeText(value)));
+            if (named != m_named.end()) {
+                target = named->second;
+            } else if (isLayoutBlock) {
                 target = block == m_blockOfLayout.end() ? 0 : block->second;
             } else if (place.type == "LAYER" && code == 390 && m_known.contains(m_defaultPlotStyle)) {
                 target = m_defaultPlotStyle;

@@ -50,6 +50,15 @@ void TakeOverFromCarrier(AcDbEntity& entity, AcDbEntity& carrier)
     });
 }
 
+// An LWPOLYLINE's count of its vertices, which those that follow overrule.
+bool IsMiscounted(const DxfInFiler& in)
+{
+    const std::span<const DxfTag> fields = in.record().first(in.record().size() - in.xdata().size());
+    const auto count = std::ranges::find(fields, 90, &DxfTag::code);
+    return in.type() == "LWPOLYLINE" && count != fields.end() &&
+           count->number != static_cast<double>(std::ranges::count(fields, 10, &DxfTag::code));
+}
+
 } // namespace
 
 std::size_t EntityLength(std::span<const Record> records)
@@ -163,6 +172,9 @@ std::unique_ptr<AcDbEntity> RecordReader::carriedEntity(const AcRxClass* type, c
 
 std::unique_ptr<AcDbEntity> RecordReader::entity()
 {
+    m_isMiscounted = IsMiscounted(m_parts.front());
+    if (m_isMiscounted)
+        m_repairs.note(m_line, L"LWPOLYLINE 的顶点数与其后的顶点不符，已按其后的顶点计");
     const AcRxClass* type = ordinaryClass(true);
     const auto described = [&] {
         return Format(L"%s（句柄 %s）", DecodeText(m_parts.front().type()),

@@ -27,6 +27,8 @@ public:
     std::span<DxfInFiler> parts() { return m_parts; }
 
     std::unique_ptr<AcDbEntity> entity();
+    // Whether the entity's record counts its parts wrongly, so that it must be written from its fields.
+    bool isMiscounted() const { return m_isMiscounted; }
     std::unique_ptr<AcDbObject> object();
 
 private:
@@ -40,6 +42,7 @@ private:
     DxfVersion m_version;
     Repairs& m_repairs;
     long m_line = 0;
+    bool m_isMiscounted = false;
     std::vector<DxfTag> m_tags;
     std::vector<std::size_t> m_ends;
     std::vector<DxfInFiler> m_parts;

@@ -93,7 +93,8 @@ void RecordWriter::writeTableHead(const AcDbObject& head, const CString& name)
     m_object = &head;
     raw(0, "TABLE");
     text(2, name);
-    if (version() > DxfVersion::R12)
+    // R12 has such handles only where the file had them.
+    if (version() > DxfVersion::R12 || head.objectId().handle() < m_state.origin.firstNewHandle)
         handle(5, head.objectId().handle());
     writeHead(head);
     writeFields(head, head);

@@ -68,6 +68,17 @@ bool IsNumeric(ValueType type)
     return type != ValueType::Text && type != ValueType::Handle && type != ValueType::Binary;
 }
 
+// Whether a field of that code can hold the number. Some programs write flags and colours without a sign, so an integer
+// may reach the top of its unsigned kind too.
+bool Fits(int code, ValueType type, double number)
+{
+    constexpr int kFirstByteCode = 280, kLastByteCode = 289;
+    const bool isByte = type == ValueType::Bool || (code >= kFirstByteCode && code <= kLastByteCode);
+    const int bits = isByte ? 8 : type == ValueType::Int16 ? 16 : type == ValueType::Int32 ? 32 : 64;
+    const double limit = std::ldexp(1.0, bits);
+    return type == ValueType::Real || (number >= -limit / 2 && number < limit);
+}
+
 } // namespace
 
 std::string_view Trimmed(std::string_view text)
@@ -118,9 +129,14 @@ void ParseTags(std::string_view text, long firstLine, std::vector<DxfTag>& tags)
         DxfTag& tag = tags.emplace_back(DxfTag{.code = scanner.code(), .raw = scanner.value()});
         if (!IsNumeric(TypeOfCode(tag.code)))
             continue;
+        const ValueType type = TypeOfCode(tag.code);
         const auto number = ParseNumber(Trimmed(tag.raw));
         if (!number)
             throw Fault{scanner.line() + 1, Format(L"组码 %d 的值“%s”不是有限的数", tag.code, Excerpt(tag.raw))};
+        if (type != ValueType::Real && *number != std::trunc(*number))
+            throw Fault{scanner.line() + 1, Format(L"组码 %d 的值“%s”不是整数", tag.code, Excerpt(tag.raw))};
+        if (!Fits(tag.code, type, *number))
+            throw Fault{scanner.line() + 1, Format(L"组码 %d 的值“%s”超出其范围", tag.code, Excerpt(tag.raw))};
         tag.number = *number;
     }
 }

@@ -4,8 +4,13 @@ import re
 
 import ezdxf
 from ezdxf import recover
+from ezdxf.lldxf.tagger import binary_tags_loader
 from ezdxf.lldxf.tagwriter import TagCollector
 from ezdxf.lldxf.types import POINTER_CODES
+
+# Soft and hard pointers and owners, plot styles and the like, and handles in XData. Codes 320 to 329 are handles that
+# are kept as they are.
+POINTERS = set(range(330, 370)) | set(range(390, 400)) | {480, 481, 1005}
 
 
 def plain(value):
@@ -72,13 +77,21 @@ def audit_findings(doc):
 
 
 def records(path):
-    """The records of a text file, each a list of (code, value)."""
-    lines = path.read_bytes().decode("latin-1").split("\n")
+    """The records of a file, text or binary, each a list of (code, value). Texts are read byte for byte."""
+    data = path.read_bytes()
+    if data.startswith(b"AutoCAD Binary DXF"):
+        tags = [(tag.code, tag.value if isinstance(tag.value, str) else str(tag.value))
+                for tag in binary_tags_loader(data)]
+    else:
+        lines = data.decode("latin-1").replace("\r\n", "\n").split("\n")
+        tags = [(int(code), value) for code, value in zip(lines[::2], lines[1::2])]
     found = []
-    for code, value in zip(lines[::2], lines[1::2]):
-        if int(code) == 0:
+    # Other programs may begin with a comment.
+    for code, value in tags:
+        if code == 0:
             found.append([])
-        found[-1].append((int(code), value))
+        if found:
+            found[-1].append((code, value))
     return found
 
 
@@ -89,16 +102,52 @@ def handle_of(value):
         return None
 
 
+def own_handles(every):
+    """The handle of each record, with the record's type. The header has the seed under the code of a handle."""
+    own = lambda record: 105 if record[0][1] == "DIMSTYLE" else 5
+    return {handle_of(value): record[0][1] for record in every if record[0][1] != "SECTION"
+            for code, value in record if code == own(record)}
+
+
 def dangling_handles(path):
     """Pointers of a text file that name none of its records. Codes 320 to 329 are handles kept as they are."""
-    pointers = set(range(330, 370)) | set(range(390, 400)) | {480, 481, 1005}
     every = records(path)
-    own = lambda record: 105 if record[0][1] == "DIMSTYLE" else 5
-    # The header has the seed under the code of a handle.
-    known = {handle_of(value) for record in every if record[0][1] != "SECTION"
-             for code, value in record if code == own(record)} | {0}
+    known = own_handles(every).keys() | {0}
     return [f"{record[0][1]} {code} {value}" for record in every for code, value in record
-            if code in pointers and value.strip() and handle_of(value) not in known]
+            if code in POINTERS and value.strip() and handle_of(value) not in known]
+
+
+def owner_index(record):
+    """Where the owner stands: before the first subclass, outside the groups of applications."""
+    is_in_group = False
+    for index, (code, value) in enumerate(record):
+        if code == 100:
+            break
+        if code == 102:
+            is_in_group = value.strip().startswith("{")
+        elif code == 330 and not is_in_group:
+            return index
+    return None
+
+
+def linked_records(every):
+    """Each record by its handle: its type, and the handles that it names but for its owner."""
+    found = {}
+    for record in every:
+        owner = owner_index(record)
+        for handle, kind in own_handles([record]).items():
+            found[handle] = (kind, {handle_of(value) for index, (code, value) in enumerate(record)
+                                    if code in POINTERS and index != owner})
+    return found
+
+
+def lost_handles(before, after):
+    """What a file's saved copy lacks: records with their handles, and what a record names, but where its owner was
+    wrong, which is repaired."""
+    old, new = (linked_records(records(path)) for path in (before, after))
+    lost = [f"{before}: {kind} {handle:X}" for handle, (kind, _) in old.items() if handle and handle not in new]
+    return lost + [f"{before}: {kind} {handle:X} names {target:X}" for handle, (kind, targets) in old.items()
+                   if handle in new for target in targets - new[handle][1] if target and target in old]
 
 
 def structure_faults(path):

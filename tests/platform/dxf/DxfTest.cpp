@@ -3,6 +3,7 @@
 #include "platform/database/Dictionary.h"
 #include "platform/database/DwgFiler.h"
 #include "platform/database/Line.h"
+#include "platform/database/Polyline.h"
 #include "platform/database/Region.h"
 #include "platform/database/Text.h"
 #include "platform/system/Error.h"
@@ -130,10 +131,34 @@ TEST_F(DxfTest, ErrorsNameTheLine)
         {Drawing("", "0|LINE|10|1e999|"), "test.dxf:14:"},
         {Drawing("", "0|LINE|10|-inf|"), "test.dxf:14:"},
         {Drawing("", "0|FUTURE|70|1,5|"), "test.dxf:14:"},
+        {Drawing("", "0|LWPOLYLINE|70|99999999999|"), "test.dxf:14:"},
+        {Drawing("", "0|LWPOLYLINE|70|-99999999999|"), "test.dxf:14:"},
+        {Drawing("", "0|LWPOLYLINE|70|1.5|"), "test.dxf:14:"},
+        {Drawing("", "0|LWPOLYLINE|90|4294967300|"), "test.dxf:14:"},
+        {Drawing("", "0|LWPOLYLINE|280|256|"), "test.dxf:14:"},
+        {Drawing("", "0|LINE|1001|OTHER|1070|-32769|"), "test.dxf:16:"},
         {Drawing("9|$ACADVER|1|AC1099|", ""), "AC1099"},
     };
     for (const auto& [bytes, where] : cases)
         EXPECT_THAT([&] { Open(bytes); }, testing::ThrowsMessage<Error>(HasSubstr(where))) << bytes;
+}
+
+TEST_F(DxfTest, IntegersAsLargeAsTheirFieldsHoldAreTaken)
+{
+    for (const char* tags :
+         {"70|65535|", "70|-32768|", "62|1.0|", "280|255|", "420|4294967295|", "1001|OTHER|1071|-1|"})
+        EXPECT_NO_THROW(Open(Drawing(kGbk, std::string("0|LINE|5|A|") + tags))) << tags;
+}
+
+TEST_F(DxfTest, AVertexCountThatDisagreesIsToldAndTheVerticesCount)
+{
+    for (const char* count : {"2000000000", "4294967295", "3"}) {
+        Open(Drawing(kGbk,
+                     std::string("0|LWPOLYLINE|5|A|90|") + count + "|70|1|10|0|20|0|10|1|20|0|10|1|20|1|10|0|20|1|"));
+        EXPECT_THAT(notes, testing::Contains(HasSubstr("test.dxf:19: LWPOLYLINE"))) << count;
+        EXPECT_EQ(First<AcDbPolyline>()->numVerts(), 4);
+        EXPECT_THAT(FormatDxf(*db), HasSubstr(Lines(" 90|4|"))) << count;
+    }
 }
 
 TEST_F(DxfTest, AbsurdEntitiesAreSetAsideWithANote)

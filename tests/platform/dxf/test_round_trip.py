@@ -12,8 +12,8 @@ import unittest
 import ezdxf
 from ezdxf import recover
 
-from drawings import (audit_findings, changed_texts, contents, dangling_handles, describe, readable, records,
-                      structure_faults)
+from drawings import (audit_findings, changed_texts, contents, dangling_handles, describe, lost_handles, readable,
+                      records, structure_faults)
 from program import BUILD, ROOT, ProgramTest
 
 PROBE = BUILD / "tests" / "DxfProbe"
@@ -133,6 +133,25 @@ class RoundTripTest(ProgramTest):
             # Every handle that a saved file names is that of one of its records.
             self.assertEqual(sum(pool.map(dangling_handles, copies, chunksize=20), []), [])
             self.assertEqual(sum(pool.map(changed_texts, drawings, copies, chunksize=20), []), [])
+            self.assertEqual(sum(pool.map(lost_handles, drawings + scraps, copies, chunksize=20), []), [])
+
+    def test_frames_and_table_heads_keep_their_handles(self):
+        space = "0|BLOCK|5|{}|8|0|2|{}|70|0|10|0|20|0|30|0|3|{}|0|ENDBLK|5|{}|8|0|"
+        r12 = ("0|SECTION|2|HEADER|9|$ACADVER|1|AC1009|9|$HANDSEED|5|40|0|ENDSEC|0|SECTION|2|TABLES|"
+               "0|TABLE|2|LAYER|5|2|70|1|0|LAYER|5|10|2|0|70|0|62|7|6|CONTINUOUS|0|ENDTAB|0|ENDSEC|0|SECTION|2|BLOCKS|"
+               + space.format(20, *["$MODEL_SPACE"] * 2, 21) + space.format(22, *["$PAPER_SPACE"] * 2, 23) +
+               "0|ENDSEC|0|SECTION|2|ENTITIES|0|LINE|5|30|8|0|10|0|20|0|11|1|21|1|0|ENDSEC|0|EOF|")
+        doc = ezdxf.new("R2000")
+        dimstyle = doc.dimstyles.get("Standard").dxf.handle
+        doc.saveas(self.folder / "r2000.dxf")
+        r2000 = (self.folder / "r2000.dxf").read_text().replace(
+            "AcDbDimStyleTable\n", f"AcDbDimStyleTable\n 71\n1\n340\n{dimstyle}\n")
+        for name, text in (("R12", r12.replace("|", "\n")), ("R2000", r2000)):
+            with self.subTest(name):
+                (self.folder / "in.dxf").write_text(text)
+                self.save_again()
+                self.assertEqual(lost_handles(self.folder / "in.dxf", self.folder / "out.dxf"), [])
+                self.assertEqual(differences(self.folder / "in.dxf", self.folder / "out.dxf"), [])
 
     def test_layouts_of_an_r12_file_find_their_blocks(self):
         self.run_script(["SAVEAS out.dxf"], HERE / "r12-with-layouts.dxf")
@@ -142,6 +161,72 @@ class RoundTripTest(ProgramTest):
         self.assertFalse(audit_findings(saved))
         self.assertEqual(dangling_handles(self.folder / "out.dxf"), [])
 
+    def test_layouts_whose_handles_fail_find_their_blocks_by_name(self):
+        doc = ezdxf.new("R2000")
+        doc.layouts.new("Second").add_circle((1, 1), 1)
+        doc.saveas(self.folder / "whole.dxf")
+        whole = (self.folder / "whole.dxf").read_text()
+        blocks = {layout.name: layout.block_record.dxf.name for layout in doc.layouts}
+        pairs = [(layout.dxf_layout.dxf.handle, layout.block_record.dxf.handle) for layout in doc.layouts]
+        record = lambda kind, handle: re.search(rf"  0\n{kind}\n  5\n{handle}\n.*?(?=  0\n)", whole, re.S).group()
+
+        def unlinked(layout_block):
+            """With each layout's block as given, and no block record naming its layout."""
+            text = whole
+            for number, (layout, block) in enumerate(pairs):
+                text = text.replace(record("LAYOUT", layout), record("LAYOUT", layout).replace(
+                    f"330\n{block}\n", f"330\n{layout_block(number)}\n"))
+                text = text.replace(record("BLOCK_RECORD", block), record("BLOCK_RECORD", block).replace(
+                    f"340\n{layout}\n", "340\n0\n"))
+            return text
+
+        cases = {
+            "a missing block record": whole.replace(record("BLOCK_RECORD", pairs[-1][1]), ""),
+            "no block records": re.sub(r"  0\nTABLE\n  2\nBLOCK_RECORD\n.*?ENDTAB\n", "", whole, flags=re.S),
+            "handles not in the file": unlinked(lambda number: f"FFF{number}"),
+            "null handles": unlinked(lambda number: "0"),
+        }
+        for name, text in cases.items():
+            with self.subTest(name):
+                (self.folder / "in.dxf").write_text(text)
+                self.save_again()
+                saved = ezdxf.readfile(self.folder / "out.dxf")
+                self.assertEqual({layout.name: layout.block_record.dxf.name for layout in saved.layouts}, blocks)
+                self.assertFalse(audit_findings(saved))
+                self.assertEqual(dangling_handles(self.folder / "out.dxf"), [])
+
+    def test_a_block_without_a_name_has_that_of_its_record(self):
+        doc = ezdxf.new("R2000")
+        for name in ("Test", "Test2"):
+            doc.blocks.new(name).add_circle((0, 0), len(name))
+            doc.modelspace().add_blockref(name, (0, 0))
+        doc.saveas(self.folder / "whole.dxf")
+        whole = (self.folder / "whole.dxf").read_text()
+        (self.folder / "in.dxf").write_text(re.sub(r"AcDbBlockBegin\n  2\n(Test2?)\n(.*?)  3\n\1\n",
+                                                   r"AcDbBlockBegin\n  2\n\n\2  3\n\n", whole, flags=re.S))
+        self.assertRegex(self.save_again().stderr, r"\A.*in\.dxf:.*\n\Z")
+        self.assertEqual(contents(ezdxf.readfile(self.folder / "out.dxf")), contents(doc))
+
+    def test_a_dimension_style_that_names_what_it_points_at(self):
+        doc = ezdxf.new("R2000")
+        doc.blocks.new("_TICK")
+        doc.linetypes.add("DASHED", [0.75, 0.5, -0.25])
+        doc.saveas(self.folder / "whole.dxf")
+        named = {340: ("standard", doc.styles.get("Standard")), 341: ("Nothing", None),
+                 342: ("_Tick", doc.block_records.get("_TICK")), 345: ("DASHED", doc.linetypes.get("DASHED"))}
+        tags = "".join(f"{code}\n{name}\n" for code, (name, _) in named.items())
+        (self.folder / "in.dxf").write_text((self.folder / "whole.dxf").read_text().replace("372\n-2\n",
+                                                                                          "372\n-2\n" + tags))
+        for mode in ("unchanged", "rewrite"):
+            with self.subTest(mode):
+                if mode == "unchanged":
+                    self.save_again()
+                else:
+                    self.probe(mode)
+                style = next(record for record in records(self.folder / "out.dxf") if record[0][1] == "DIMSTYLE")
+                self.assertEqual({code: value for code, value in style if code in named},
+                                 {code: record.dxf.handle if record else "0" for code, (_, record) in named.items()})
+
     def test_every_version_as_text_and_binary(self):
         for version in VERSIONS:
             for form in ("asc", "bin"):
@@ -150,6 +235,7 @@ class RoundTripTest(ProgramTest):
                     self.assertEqual(self.save_again().stderr, "")
                     self.assertEqual(differences(self.folder / "in.dxf", self.folder / "out.dxf"), [])
                     self.assertEqual(dangling_handles(self.folder / "out.dxf"), [])
+                    self.assertEqual(lost_handles(self.folder / "in.dxf", self.folder / "out.dxf"), [])
 
     def test_a_drawing_saved_again_is_the_same_file(self):
         # An R12 file has no room for the objects that a later version needs, and which are made anew on each opening.
