@@ -1,0 +1,198 @@
+// The disc is looked for by halving squares. No point of a square lies deeper inside the face than its centre plus its
+// half diagonal; nor, when the square lies between two edges, deeper than half their distances added, which is half the
+// width of a strip. So most of the face is passed over in a few large squares, and a narrow face is ruled out before
+// its ridge is searched closely. The deepest squares are tried first, so that a stone shows its room at once.
+#include "cadutil/FaceWidth.h"
+
+#include "platform/geometry/PlanarRegion.h"
+#include "platform/geometry/SpatialIndex.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <queue>
+
+namespace {
+
+// Curved edges are followed by chords this close to them.
+constexpr double kDeviation = 0.001;
+// Half of what a disc may fall short and still fit: a point this much shallower counts, and squares whose half
+// diagonal is below it are not halved again.
+constexpr double kShortfall = 0.0025;
+// A face with more edges than this finds those near a point through an index.
+constexpr std::size_t kFewEdges = 64;
+
+struct Segment {
+    AcGePoint2d a, b;
+};
+
+double DistanceToSegment(const AcGePoint2d& p, const Segment& s)
+{
+    const AcGeVector2d along = s.b - s.a;
+    const double squared = along.x * along.x + along.y * along.y;
+    const AcGeVector2d from = p - s.a;
+    const double share = squared > 0 ? std::clamp((from.x * along.x + from.y * along.y) / squared, 0.0, 1.0) : 0.0;
+    return p.distanceTo(s.a + along * share);
+}
+
+// How far the point lies from the segment's line on the face's side, its left; nothing when it lies beyond an end.
+std::optional<double> Beside(const AcGePoint2d& p, const Segment& s)
+{
+    const AcGeVector2d along = s.b - s.a, from = p - s.a;
+    const double length = along.length(), foot = from.x * along.x + from.y * along.y;
+    if (!(length > 0) || foot < 0 || foot > length * length)
+        return std::nullopt;
+    return (along.x * from.y - along.y * from.x) / length;
+}
+
+// Whether the segment crosses the ray from the point towards rising x. An end on the ray counts on one side only.
+bool CrossesRay(const AcGePoint2d& p, const Segment& s)
+{
+    if ((s.a.y > p.y) == (s.b.y > p.y))
+        return false;
+    return s.a.x + (p.y - s.a.y) / (s.b.y - s.a.y) * (s.b.x - s.a.x) > p.x;
+}
+
+struct Square {
+    AcGePoint2d center;
+    double halfDiagonal;
+    double depth;   // of the centre, negative outside the face
+    double deepest; // that any point of the square may lie
+
+    bool operator<(const Square& other) const { return deepest < other.deepest; }
+};
+
+// The edges of a face as chords, in coordinates from the corner of its box, which keeps survey coordinates exact.
+class Boundary {
+public:
+    explicit Boundary(const PlanarRegion& face) : m_origin(face.extents().minPoint())
+    {
+        std::vector<AcGePoint3d> points;
+        for (const CurveChain& loop : face.loops()) {
+            points.clear();
+            for (const CurvePiece& edge : loop)
+                edge.flatten(kDeviation, points);
+            for (std::size_t i = 1; i < points.size(); ++i)
+                m_segments.push_back({local(points[i - 1]), local(points[i])});
+        }
+        m_right = face.extents().width() + 1;
+        if (m_segments.size() > kFewEdges) {
+            std::vector<SpatialIndex::Entry> boxes;
+            boxes.reserve(m_segments.size());
+            for (std::size_t i = 0; i < m_segments.size(); ++i)
+                boxes.push_back({i, AcDbExtents(To3d(m_segments[i].a), To3d(m_segments[i].b))});
+            m_index.emplace(boxes);
+        }
+    }
+
+    AcGePoint2d local(const AcGePoint3d& point) const { return {point.x - m_origin.x, point.y - m_origin.y}; }
+
+    // Depths beyond the sought one need not be known exactly.
+    Square square(const AcGePoint2d& center, double halfDiagonal, double sought) const
+    {
+        const double reach = sought + halfDiagonal;
+        std::vector<std::size_t> near;
+        if (m_index) {
+            for (const SpatialIndex::Key key : m_index->query(Around(center, reach)))
+                near.push_back(key);
+        } else {
+            for (std::size_t i = 0; i < m_segments.size(); ++i)
+                near.push_back(i);
+        }
+        double distance = reach;
+        std::optional<std::size_t> nearest;
+        for (const std::size_t i : near) {
+            if (const double to = DistanceToSegment(center, m_segments[i]); to < distance) {
+                distance = to;
+                nearest = i;
+            }
+        }
+        const double depth = isInside(center) ? distance : -distance;
+        Square result{center, halfDiagonal, depth, depth + halfDiagonal};
+        // Only a square that is small beside the sought disc can lie between two edges.
+        if (nearest && result.deepest >= sought && halfDiagonal < 2 * sought)
+            for (const std::size_t i : near)
+                if (i != *nearest)
+                    result.deepest =
+                        std::min(result.deepest, deepestBetween(result, m_segments[*nearest], m_segments[i]));
+        return result;
+    }
+
+private:
+    static AcDbExtents Around(const AcGePoint2d& p, double reach)
+    {
+        return AcDbExtents(To3d(p), To3d(p)).padded(reach);
+    }
+
+    bool isInside(const AcGePoint2d& p) const
+    {
+        bool inside = false;
+        if (m_index) {
+            for (const SpatialIndex::Key key : m_index->query(AcDbExtents(To3d(p), To3d(AcGePoint2d(m_right, p.y)))))
+                inside ^= CrossesRay(p, m_segments[key]);
+        } else {
+            for (const Segment& segment : m_segments)
+                inside ^= CrossesRay(p, segment);
+        }
+        return inside;
+    }
+
+    // Where all corners lie beside both segments and on the face's side of them, every point of the square does, and
+    // lies no deeper than the nearer of the two, which is at most half of both added. Elsewhere no bound.
+    static double deepestBetween(const Square& square, const Segment& first, const Segment& second)
+    {
+        const double half = square.halfDiagonal / std::sqrt(2.0);
+        double deepest = -std::numeric_limits<double>::infinity();
+        for (const double dx : {-half, half}) {
+            for (const double dy : {-half, half}) {
+                const AcGePoint2d corner = square.center + AcGeVector2d(dx, dy);
+                const auto one = Beside(corner, first), other = Beside(corner, second);
+                if (!one || !other || *one < 0 || *other < 0)
+                    return std::numeric_limits<double>::infinity();
+                deepest = std::max(deepest, (*one + *other) / 2);
+            }
+        }
+        return deepest;
+    }
+
+    AcGePoint3d m_origin;
+    double m_right = 0;
+    std::vector<Segment> m_segments;
+    std::optional<SpatialIndex> m_index;
+};
+
+} // namespace
+
+bool HasRoomFor(const PlanarRegion& face, double diameter)
+{
+    if (face.isEmpty())
+        return false;
+    const double radius = diameter / 2 - kShortfall;
+    const AcDbExtents& box = face.extents();
+    if (radius <= 0)
+        return true;
+    if (std::min(box.width(), box.height()) < 2 * radius)
+        return false;
+
+    const Boundary boundary(face);
+    // The centre of gravity lies deep inside most stones.
+    if (boundary.square(boundary.local(face.centroid()), 0, radius).depth >= radius)
+        return true;
+
+    std::priority_queue<Square> squares;
+    const double side = std::max(box.width(), box.height());
+    squares.push(boundary.square(boundary.local(box.center()), side / std::sqrt(2.0), radius));
+    while (!squares.empty() && squares.top().deepest >= radius) {
+        const Square best = squares.top();
+        squares.pop();
+        if (best.depth >= radius || best.halfDiagonal < kShortfall)
+            return true;
+        const double quarter = best.halfDiagonal / std::sqrt(8.0);
+        for (const double dx : {-quarter, quarter})
+            for (const double dy : {-quarter, quarter})
+                squares.push(boundary.square(best.center + AcGeVector2d(dx, dy), best.halfDiagonal / 2, radius));
+    }
+    return false;
+}
