@@ -163,6 +163,85 @@ private:
     std::optional<SpatialIndex> m_index;
 };
 
+double Determinant(const std::array<std::array<double, 3>, 3>& m)
+{
+    return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+           m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+}
+
+// Or runs straight on. Both are of unit length.
+bool TurnsLeft(const AcGeVector2d& from, const AcGeVector2d& to)
+{
+    constexpr double kStraight = 1e-9;
+    const double turn = from.x * to.y - from.y * to.x;
+    return turn > kStraight || (turn > -kStraight && from.x * to.x + from.y * to.y > 0);
+}
+
+// The radius of the largest disc in a convex face of a few straight edges, such as most joints and slivers; nothing for
+// any other face. The disc touches three edges, or two parallel ones and a third, so each three are tried.
+std::optional<double> ConvexInradius(const PlanarRegion& face)
+{
+    constexpr std::size_t kMostEdges = 12;
+    constexpr double kSingular = 1e-9, kRoundOff = 1e-7;
+    if (face.loops().size() != 1 || face.loops().front().size() > kMostEdges)
+        return std::nullopt;
+    struct Edge {
+        AcGeVector2d inward;
+        double offset; // of the edge's line along `inward`
+    };
+    const AcGePoint3d& origin = face.extents().minPoint();
+    std::vector<Edge> edges;
+    std::optional<AcGeVector2d> first, previous;
+    for (const CurvePiece& piece : face.loops().front()) {
+        if (!piece.isLine())
+            return std::nullopt;
+        const AcGeVector2d along(piece.endPoint().x - piece.startPoint().x, piece.endPoint().y - piece.startPoint().y);
+        if (!(along.length() > 0))
+            continue;
+        const AcGeVector2d unit = along / along.length(), inward(-unit.y, unit.x);
+        // The area lies to the left of every edge, so a convex outline turns left or runs straight on at each corner.
+        if (previous && !TurnsLeft(*previous, unit))
+            return std::nullopt;
+        previous = unit;
+        first = first.value_or(unit);
+        edges.push_back(
+            {inward, inward.x * (piece.startPoint().x - origin.x) + inward.y * (piece.startPoint().y - origin.y)});
+    }
+    if (edges.size() < 3 || !TurnsLeft(*previous, *first))
+        return std::nullopt;
+
+    double best = 0;
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        for (std::size_t j = i + 1; j < edges.size(); ++j) {
+            for (std::size_t k = j + 1; k < edges.size(); ++k) {
+                // The point as far from the three lines, inside: inward . p - r = offset for each.
+                using Rows = std::array<std::array<double, 3>, 3>;
+                Rows rows;
+                const std::array<const Edge*, 3> three{&edges[i], &edges[j], &edges[k]};
+                for (std::size_t row = 0; row < 3; ++row)
+                    rows[row] = {three[row]->inward.x, three[row]->inward.y, -1};
+                const double whole = Determinant(rows);
+                if (std::abs(whole) < kSingular)
+                    continue;
+                std::array<double, 3> solution;
+                for (std::size_t column = 0; column < 3; ++column) {
+                    Rows replaced = rows;
+                    for (std::size_t row = 0; row < 3; ++row)
+                        replaced[row][column] = three[row]->offset;
+                    solution[column] = Determinant(replaced) / whole;
+                }
+                const auto [x, y, r] = solution;
+                const auto isWithin = [&](const Edge& edge) {
+                    return edge.inward.x * x + edge.inward.y * y - edge.offset >= r - kRoundOff;
+                };
+                if (r > best && std::ranges::all_of(edges, isWithin))
+                    best = r;
+            }
+        }
+    }
+    return best;
+}
+
 } // namespace
 
 bool HasRoomFor(const PlanarRegion& face, double diameter)
@@ -176,6 +255,8 @@ bool HasRoomFor(const PlanarRegion& face, double diameter)
     if (std::min(box.width(), box.height()) < 2 * radius)
         return false;
 
+    if (const auto inradius = ConvexInradius(face))
+        return *inradius >= radius;
     const Boundary boundary(face);
     // The centre of gravity lies deep inside most stones.
     if (boundary.square(boundary.local(face.centroid()), 0, radius).depth >= radius)
