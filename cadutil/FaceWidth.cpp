@@ -1,4 +1,5 @@
-// The disc is looked for by halving squares. No point of a square lies deeper inside the face than its centre plus its
+// In a convex face of a few straight edges, as most joints and slivers are, the largest disc is found exactly. In any
+// other, it is looked for by halving squares. No point of a square lies deeper inside the face than its centre plus its
 // half diagonal; nor, when the square lies between two edges, deeper than half their distances added, which is half the
 // width of a strip. So most of the face is passed over in a few large squares, and a narrow face is ruled out before
 // its ridge is searched closely. The deepest squares are tried first, so that a stone shows its room at once.
@@ -23,6 +24,9 @@ constexpr double kDeviation = 0.001;
 constexpr double kShortfall = 0.0025;
 // A face with more edges than this finds those near a point through an index.
 constexpr std::size_t kFewEdges = 64;
+// A face whose width differs from the disc's by a hair along a great length could keep the search going for long; after
+// this many squares it is given the room, and is judged as it would be by its box.
+constexpr std::size_t kMostSquares = 200'000;
 
 struct Segment {
     AcGePoint2d a, b;
@@ -265,10 +269,10 @@ bool HasRoomFor(const PlanarRegion& face, double diameter)
     std::priority_queue<Square> squares;
     const double side = std::max(box.width(), box.height());
     squares.push(boundary.square(boundary.local(box.center()), side / std::sqrt(2.0), radius));
-    while (!squares.empty() && squares.top().deepest >= radius) {
+    for (std::size_t tried = 0; !squares.empty() && squares.top().deepest >= radius; ++tried) {
         const Square best = squares.top();
         squares.pop();
-        if (best.depth >= radius || best.halfDiagonal < kShortfall)
+        if (best.depth >= radius || best.halfDiagonal < kShortfall || tried == kMostSquares)
             return true;
         const double quarter = best.halfDiagonal / std::sqrt(8.0);
         for (const double dx : {-quarter, quarter})

@@ -7,5 +7,6 @@
 class PlanarRegion;
 
 // Whether a disc of this diameter fits inside the face somewhere, holes left out. The answer may be yes for a disc
-// about a hundredth of a millimetre too large. An empty face has room for nothing.
+// about a hundredth of a millimetre too large, and is yes for a curved face so nearly that wide along so great a length
+// that telling would take long. An empty face has room for nothing.
 bool HasRoomFor(const PlanarRegion& face, double diameter);
