@@ -32,7 +32,7 @@ class Facade:
         return self.origin[0] + x * cos - y * sin, self.origin[1] + x * sin + y * cos
 
     def save(self, path):
-        """Our DXF library never writes the invisible flag, so it is set here, where the writer chose to put it."""
+        """ezdxf does not write the invisible flag, so it is set here, where the writer of a drawing may put it."""
         self.doc.saveas(path)
         lines = path.read_text(encoding="utf-8").split("\n")
         tags = [(lines[i].strip(), lines[i + 1]) for i in range(0, len(lines) - 1, 2)]
