@@ -10,9 +10,10 @@ constexpr int kPanelsInCourse = 100;
 constexpr double kPanelLength = 900, kPanelHeight = 600;
 
 enum class FacadeStyle {
-    kJoints,        // a long line for each bed joint, and a short one for each head joint
-    kFourLinesEach, // so every inner joint lies twice
-    kTurnedWithGaps // joints, askew in the drawing, whose head joints stop short
+    kJoints,            // a long line for each bed joint, and a short one for each head joint
+    kFourLinesEach,     // so every inner joint lies twice
+    kTurnedWithGaps,    // joints, askew in the drawing, whose head joints stop short
+    kTurnedTwoLineJoint // joints, askew in the drawing, each drawn with two lines 5 mm apart
 };
 
 inline AcGePoint3d PanelCorner(int panel)
@@ -31,11 +32,21 @@ inline AcDbObjectIdArray DrawFacade(int panels, FacadeStyle style = FacadeStyle:
 {
     ResetEditor();
     const bool isUntidy = style == FacadeStyle::kTurnedWithGaps;
-    const AcGeMatrix3d placement = AcGeMatrix3d::scaling(unit) * AcGeMatrix3d::rotation(isUntidy ? 0.6 : 0);
+    const bool isTurned = isUntidy || style == FacadeStyle::kTurnedTwoLineJoint;
+    const AcGeMatrix3d placement = AcGeMatrix3d::scaling(unit) * AcGeMatrix3d::rotation(isTurned ? 0.6 : 0);
     const AcGeVector3d along(kPanelLength, 0, 0), up(0, kPanelHeight, 0), gap(0, isUntidy ? 2 : 0, 0);
     const AcDbBlockTableRecord& space = CurrentDatabase().modelSpace();
-    const auto draw = [&](const AcGePoint3d& from, const AcGePoint3d& to) {
+    const auto drawOnce = [&](const AcGePoint3d& from, const AcGePoint3d& to) {
         space.appendAcDbEntity(std::make_unique<AcDbLine>(placement * from, placement * to));
+    };
+    // A joint of two lines runs on across the joints it meets, so that each stone is edged by four lines of its own.
+    const auto draw = [&](const AcGePoint3d& from, const AcGePoint3d& to) {
+        if (style != FacadeStyle::kTurnedTwoLineJoint)
+            return drawOnce(from, to);
+        constexpr double kHalfJoint = 2.5;
+        const AcGeVector3d along = (to - from).normal() * kHalfJoint, across(-along.y, along.x, 0);
+        for (const AcGeVector3d& side : {across, -across})
+            drawOnce(from - along + side, to + along + side);
     };
     const auto drawBedJoint = [&](double y) { draw({0, y, 0}, {(kPanelsInCourse + 1) * kPanelLength, y, 0}); };
 

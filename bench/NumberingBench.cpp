@@ -95,6 +95,7 @@ void SingleLabelClick(benchmark::State& state)
 BENCHMARK_CAPTURE(AILabel, joints, FacadeStyle::kJoints)->Apply(OneRunOfEachSize);
 BENCHMARK_CAPTURE(AILabel, fourLinesEach, FacadeStyle::kFourLinesEach)->Apply(OneRunOfEachSize);
 BENCHMARK_CAPTURE(AILabel, turnedWithGaps, FacadeStyle::kTurnedWithGaps)->Apply(OneRunOfEachSize);
+BENCHMARK_CAPTURE(AILabel, turnedTwoLineJoints, FacadeStyle::kTurnedTwoLineJoint)->Apply(OneRunOfEachSize);
 BENCHMARK_CAPTURE(AILabelAtScale, millimetres, 1)
     ->Arg(10'000)
     ->Arg(40'000)

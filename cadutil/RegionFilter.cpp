@@ -3,6 +3,7 @@
 
 #include "base/Rounding.h"
 #include "cadutil/CADUtil.h"
+#include "cadutil/FaceWidth.h"
 #include "platform/database/Region.h"
 #include "platform/geometry/SpatialIndex.h"
 
@@ -24,7 +25,11 @@ void DropSmall(RegionList& regions, bool filter)
         const AcDbExtents& box = region->shape().extents();
         const double width = RoundHalfUp(box.width()), height = RoundHalfUp(box.height());
         const bool isSmallSquare = width < squareX && height < squareY && width == height;
-        return width <= smallest || height <= smallest || (filter && (isSmallSquare || IsSpeck(*region)));
+        if (width <= smallest || height <= smallest || (filter && (isSmallSquare || IsSpeck(*region))))
+            return true;
+        // A face no wider than that across itself is a joint or a sliver, however it runs. Its width is rounded as the
+        // box's sides are, so that a face square to the axes is judged alike either way.
+        return !HasRoomFor(region->shape(), smallest + 0.5);
     });
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 DEFINE_DB_CLASS(AcDbEntity, L"")
 
@@ -177,11 +178,14 @@ Acad::ErrorStatus AcDbEntity::dxfInFields(DxfInFiler& in)
     setLinetypeScale(in.real(48, 1));
     setColor(ReadColor(in, AcCmColor::kByLayer));
     setLineWeight(static_cast<AcDb::LineWeight>(in.integer(370, AcDb::kLnWtByLayer)));
-    m_isVisible = in.integer(60) == 0;
+    const std::optional<int> visibility = in.has(60) ? std::optional(in.integer(60)) : std::nullopt;
     // The owner decides the space and the layout.
     in.drop(67);
     in.drop(410);
     in.wholeRecord();
+    // Some programs write the visibility apart from the other common fields, before them or among the entity's own.
+    // No entity gives the code another meaning.
+    m_isVisible = (visibility ? *visibility : in.integer(60)) == 0;
     return Acad::eOk;
 }
 

@@ -17,15 +17,48 @@ ORDERS = [(True, 1, 1), (True, -1, 1), (True, 1, -1), (True, -1, -1),
 class Facade:
     """A drawing, and the (centroid x, centroid y, length, width, area) of each panel in it."""
 
-    def __init__(self, origin, seed):
+    def __init__(self, origin, seed, angle=0):
         self.doc = ezdxf.new("R2010", setup=["linetypes", "styles", "dimstyles"])
         self.space = self.doc.modelspace()
         self.origin = origin
+        self.turn = math.cos(math.radians(angle)), math.sin(math.radians(angle))
         self.random = random.Random(seed)
         self.panels = []
+        # Entities whose own invisible flag is to be set, with where it stands among their tags.
+        self.hidden = []
 
     def at(self, x, y):
-        return self.origin[0] + x, self.origin[1] + y
+        cos, sin = self.turn
+        return self.origin[0] + x * cos - y * sin, self.origin[1] + x * sin + y * cos
+
+    def save(self, path):
+        """ezdxf does not write the invisible flag, so it is set here, where the writer of a drawing may put it."""
+        self.doc.saveas(path)
+        lines = path.read_text(encoding="utf-8").split("\n")
+        tags = [(lines[i].strip(), lines[i + 1]) for i in range(0, len(lines) - 1, 2)]
+        hidden = dict(self.hidden)
+        written, where = [], None
+        for i, (code, value) in enumerate(tags):
+            if code == "0" and where == "at the end":
+                written.append(("60", "1"))
+            if code == "0":
+                where = hidden.get(tags[i + 1][1].strip()) if i + 1 < len(tags) and tags[i + 1][0] == "5" else None
+            written.append((code, value))
+            if (where, code) in (("before the common fields", "5"), ("among the common fields", "8")) or (
+                    where == "among its own" and code == "100" and value != "AcDbEntity"):
+                written.append(("60", "1"))
+                where = None
+        path.write_text("".join(f"{code}\n{value}\n" for code, value in written), encoding="utf-8")
+
+    def expect_outline(self, *runs):
+        """A panel with these corners, or these runs of points along its edges."""
+        outline = Polygon([self.at(*point) for run in runs for point in run])
+        left, bottom, right, top = outline.bounds
+        self.panels.append((outline.centroid.x, outline.centroid.y, right - left, top - bottom, outline.area))
+
+    def outline(self, corners):
+        self.space.add_lwpolyline([self.at(*corner) for corner in corners], close=True)
+        self.expect_outline(corners)
 
     def expect(self, x, y, length, width, area=None):
         self.panels.append((*self.at(x, y), length, width, area or length * width))
@@ -110,6 +143,67 @@ class Facade:
         expect_outline(curve(self.space.add_spline([self.at(4000 + dx, y + dy) for dx, dy in ring])))
 
 
+    def arc(self, centre, radius, start, end):
+        """Gives the points along it, as drawn before the facade is turned."""
+        cos, sin = self.turn
+        turn = math.degrees(math.atan2(sin, cos))
+        self.space.add_arc(self.at(*centre), radius, start + turn, end + turn)
+        return [(centre[0] + radius * math.cos(math.radians(start + (end - start) * k / 4000)),
+                 centre[1] + radius * math.sin(math.radians(start + (end - start) * k / 4000))) for k in range(4001)]
+
+    def double_line_wall(self, columns, rows, widths):
+        """Stones of 900 x 600, stack bonded, each joint two long lines as far apart as the joint is wide."""
+        def edges(count, size):
+            at = [0]
+            for joint in range(count - 1):
+                at += [at[-1] + size, at[-1] + size + self.random.choice(widths)]
+            return [*at, at[-1] + size]
+
+        xs, ys = edges(columns, 900), edges(rows, 600)
+        for x in xs:
+            self.space.add_line(self.at(x, ys[0]), self.at(x, ys[-1]))
+        for y in ys:
+            self.space.add_line(self.at(xs[0], y), self.at(xs[-1], y))
+        for left, right in zip(xs[::2], xs[1::2]):
+            for bottom, top in zip(ys[::2], ys[1::2]):
+                self.expect_outline([(left, bottom), (right, bottom), (right, top), (left, top)])
+
+    def outlined_wall(self, columns, rows, gaps):
+        """Stones of 900 x 600, each its own closed outline, a little apart."""
+        y = 0
+        for row in range(rows):
+            x = 0
+            for column in range(columns):
+                self.outline([(x, y), (x + 900, y), (x + 900, y + 600), (x, y + 600)])
+                x += 900 + self.random.uniform(*gaps)
+            y += 600 + self.random.uniform(*gaps)
+
+    def slivers_and_narrow_stones(self):
+        """Joints stroked twice, askew or curved, and stones that are narrow but no joints."""
+        for start, end in (((0, 0), (3000, 0)), ((3000, 0), (3000, 1000)), ((3000, 1000), (0, 1000)),
+                           ((0, 1000), (0, 0)), ((0, 0), (3000, 1000)), ((0, 1.5), (2995.5, 1000))):
+            self.space.add_line(self.at(*start), self.at(*end))
+        self.expect_outline([(0, 0), (3000, 0), (3000, 1000)])
+        self.expect_outline([(0, 1.5), (2995.5, 1000), (0, 1000)])
+        # An arched head stroked at 500 and again at 501, over its base line.
+        self.space.add_line(self.at(3500, 0), self.at(4700, 0))
+        self.expect_outline(self.arc((4100, 0), 500, 0, 180))
+        self.arc((4100, 0), 501, 0, 180)
+
+        self.outline([(0, 1500), (2000, 1500), (2000, 1520), (0, 1520)])
+        self.outline([(0, 1600), (3000, 1600), (0, 1630)])
+        self.outline([(0, 1700), (3000, 1700), (3000, 1709)])
+        # An arched strip 20 deep, and the segment under an arc that rises 20 above its chord.
+        outer, inner = self.arc((4100, 1500), 520, 0, 180), self.arc((4100, 1500), 500, 0, 180)
+        for x in 3580, 4600:
+            self.space.add_line(self.at(x, 1500), self.at(x + 20, 1500))
+        self.expect_outline(outer, inner[::-1])
+        rise = 20
+        half = math.degrees(math.acos((1000 - rise) / 1000))
+        self.expect_outline(self.arc((6000, 1000), 1000, 90 - half, 90 + half))
+        chord = math.sqrt(1000**2 - (1000 - rise)**2)
+        self.space.add_line(self.at(6000 - chord, 2000 - rise), self.at(6000 + chord, 2000 - rise))
+
 class HurriedFacade(Facade):
     """Joints drawn in two strokes a hair apart that overlap a little, or with a short piece that misses its neighbours
     by a tenth of a millimetre. The panels are known by their boxes: a stroke set a hair off shifts their edges."""
@@ -186,10 +280,11 @@ class HurriedFacade(Facade):
 
 
 class UntidyFacades(ProgramTest):
-    def number(self, facade, order):
+    def number(self, facade, order, angle=0):
         """The labels as (x, y, their numbers), in the order of their codes. Checks that nothing else has changed."""
-        facade.doc.saveas(self.folder / "in.dxf")
-        self.run_script([f"LabelSet CodePrefix=A SortMode={order}", "AILabel", "ALL", "", "", "SAVEAS out.dxf"], "in.dxf")
+        facade.save(self.folder / "in.dxf")
+        self.run_script([f"LabelSet CodePrefix=A SortMode={order} DwgRotation={angle}", "AILabel", "ALL", "", "",
+                         "SAVEAS out.dxf"], "in.dxf")
         drawn = {entity.dxf.handle: entity for entity in ezdxf.readfile(self.folder / "in.dxf").modelspace()}
         saved = ezdxf.readfile(self.folder / "out.dxf").modelspace()
         self.assertEqual(len(saved), len(drawn) + 2 * len(facade.panels))
@@ -250,6 +345,56 @@ class UntidyFacades(ProgramTest):
                 labels = self.number(facade, 0)
                 for panel in facade.panels:
                     self.check(min(labels, key=lambda label: math.dist(label[:2], panel[:2])), panel)
+
+
+    def test_joints_and_slivers_are_judged_by_their_width_however_they_run(self):
+        for angle in 0, 13.3, 31, 45, 104:
+            for origin in (0, 0), SURVEY:
+                with self.subTest(angle=angle, origin=origin):
+                    facade = Facade(origin, seed=400, angle=angle)
+                    facade.slivers_and_narrow_stones()
+                    labels = self.number(facade, 0)
+                    for panel in facade.panels:
+                        self.check(min(labels, key=lambda label: math.dist(label[:2], panel[:2])), panel)
+
+    def test_turned_facades_with_double_line_joints_or_outlines_apart(self):
+        cases = [(3, 2, 13.3, [5], None), (5, 4, 5, [2, 3, 5, 8], None), (5, 4, 22.5, [2, 4, 6, 8], None),
+                 (5, 4, 45, [8], None), (5, 4, 38, None, (1.1, 2)), (4, 3, 7.5, None, (1.1, 2))]
+        for columns, rows, angle, widths, gaps in cases:
+            # Measured as the drawing lies, and square to the stones.
+            for measured in 0, angle:
+                with self.subTest(angle=angle, widths=widths, gaps=gaps, measured=measured):
+                    facade = Facade(SURVEY if measured else (0, 0), seed=int(500 + angle), angle=angle)
+                    if widths:
+                        facade.double_line_wall(columns, rows, widths)
+                    else:
+                        facade.outlined_wall(columns, rows, gaps)
+                    if measured:
+                        facade.panels = [(*panel[:2], 900, 600, panel[4]) for panel in facade.panels]
+                    labels = self.number(facade, 0, measured)
+                    self.assertEqual(len(labels), columns * rows)
+                    for panel in facade.panels:
+                        self.check(min(labels, key=lambda label: math.dist(label[:2], panel[:2])), panel)
+
+    def test_a_joint_that_cannot_be_seen_parts_nothing(self):
+        facade = Facade((0, 0), seed=600)
+        for layer, hide in ("OFF", lambda layer: layer.off()), ("FROZEN", lambda layer: layer.freeze()):
+            hide(facade.doc.layers.add(layer))
+        hidden = ["OFF", "FROZEN", "before the common fields", "among the common fields", "among its own",
+                  "at the end"]
+        for row, how in enumerate(hidden):
+            y = row * 700
+            facade.outline([(0, y), (1800, y), (1800, y + 600), (0, y + 600)])
+            joint = facade.space.add_line((900, y), (900, y + 600), dxfattribs={"layer": how if row < 2 else "0"})
+            arc = facade.space.add_arc((2900, y + 300), 300, 270, 90, dxfattribs={"layer": how if row < 2 else "0"})
+            facade.outline([(2600, y), (3200, y), (3200, y + 600), (2600, y + 600)])
+            if row >= 2:
+                facade.hidden += [(joint.dxf.handle, how), (arc.dxf.handle, how)]
+        facade.panels.sort(key=lambda panel: (panel[1], panel[0]))
+        for label, panel in zip(self.number(facade, 0), facade.panels):
+            self.check(label, panel)
+        drawn = ezdxf.readfile(self.folder / "in.dxf").entitydb
+        self.assertEqual({drawn[handle].dxf.invisible for handle, _ in facade.hidden}, {1})
 
 
 if __name__ == "__main__":

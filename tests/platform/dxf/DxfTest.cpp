@@ -309,3 +309,25 @@ TEST_F(DxfTest, ARegionWithAHoleComesBackFromInsideABlock)
 }
 
 } // namespace
+
+TEST_F(DxfTest, AnEntityIsHiddenWhereverItsVisibilityStands)
+{
+    const std::string line = "10|0|20|0|11|900|21|600|";
+    const std::pair<std::string, std::string> cases[] = {
+        {"among the common fields", "0|LINE|5|A|100|AcDbEntity|8|0|60|1|100|AcDbLine|" + line},
+        {"before them", "0|LINE|5|A|60|1|100|AcDbEntity|8|0|100|AcDbLine|" + line},
+        {"among its own", "0|LINE|5|A|100|AcDbEntity|8|0|100|AcDbLine|60|1|" + line},
+        {"at the end", "0|LINE|5|A|100|AcDbEntity|8|0|100|AcDbLine|" + line + "60|1|"},
+        {"without markers", "0|LINE|5|A|8|0|" + line + "60|1|"},
+        {"on a polyline", "0|LWPOLYLINE|5|A|100|AcDbEntity|8|0|100|AcDbPolyline|90|2|10|0|20|0|10|900|20|600|60|1|"},
+    };
+    for (const auto& [where, entity] : cases) {
+        Open(Drawing(kGbk, entity));
+        EXPECT_EQ(First<AcDbEntity>()->visibility(), AcDb::kInvisible) << where;
+        TouchAll();
+        const std::string saved = FormatDxf(*db);
+        EXPECT_EQ(saved.find("\n 60\n"), saved.rfind("\n 60\n")) << where << " is written once";
+        Reopen();
+        EXPECT_EQ(First<AcDbEntity>()->visibility(), AcDb::kInvisible) << where;
+    }
+}
