@@ -46,10 +46,9 @@ std::vector<const AcDbCurve*> CurvesOf(const AcDbObjectIdArray& ids)
 
 // Every curve may be the one that an end comes close to. An end that other curves only meet with their ends is a
 // corner; with `cornersToo` it is as loose as one that touches nothing, if another curve is close.
-std::vector<LooseEnd> FindLooseEnds(const AcDbObjectIdArray& ids, double widestGap, bool cornersToo)
+std::vector<LooseEnd> FindLooseEnds(std::span<const AcDbCurve* const> curves, const NearbyCurves& nearby,
+                                    double widestGap, bool cornersToo)
 {
-    const std::vector<const AcDbCurve*> curves = CurvesOf(ids);
-    const NearbyCurves nearby(curves, widestGap);
     const auto looseEnd = [&](std::size_t position, bool isStart) -> std::optional<LooseEnd> {
         const AcDbCurve* owner = curves[position];
         const AcGePoint3d end = isStart ? owner->startPoint() : owner->endPoint();
@@ -102,7 +101,7 @@ bool IsJoinedBehind(const AcGePoint3d& point, const LooseEnd& end, std::span<con
     const AcDbCurve& owner = *curves[end.position];
     const AcDbCurve* joint = nullptr;
     AcGePoint3d behind = point;
-    for (const auto position : nearby.Near(point)) {
+    for (const auto position : nearby.Near(point, kLongestOvershoot)) {
         const AcDbCurve* other = curves[position];
         if (!other || other == &owner || other == end.nearest)
             continue;
@@ -198,11 +197,10 @@ bool NearsIt(const AcDbCurve& curve, const LooseEnd& end)
 
 void ReachAcrossGaps(AcDbObjectIdArray& workingCopies)
 {
-    const std::vector<LooseEnd> looseEnds = FindLooseEnds(workingCopies, kWidestGap, false);
     const std::vector<const AcDbCurve*> curves = CurvesOf(workingCopies);
     // Ends that move by the reach are still found where they were; a line carried further is made known again.
-    NearbyCurves nearby(curves, kReach);
-    for (const LooseEnd& end : looseEnds) {
+    NearbyCurves nearby(curves, kWidestGap);
+    for (const LooseEnd& end : FindLooseEnds(curves, nearby, kWidestGap, false)) {
         const bool isStart = end.isStart;
         const auto curve = OpenForWrite<AcDbCurve>(end.curve);
         if (auto* arc = AcDbArc::cast(curve.get())) {
@@ -226,14 +224,14 @@ void ReachAcrossGaps(AcDbObjectIdArray& workingCopies)
     }
     // A corner is found at both of its ends. The lines added here join nothing behind an end.
     const std::vector<const AcDbCurve*> drawn = CurvesOf(workingCopies);
-    const NearbyCurves joints(drawn, kLongestOvershoot);
+    const NearbyCurves closeBy(drawn, kWidestSideGap);
     std::vector<AcGePoint3d> bridged;
-    for (const LooseEnd& end : FindLooseEnds(workingCopies, kWidestSideGap, true)) {
+    for (const LooseEnd& end : FindLooseEnds(drawn, closeBy, kWidestSideGap, true)) {
         const auto* curve = Peek<AcDbCurve>(end.curve);
         const AcGePoint3d from = end.isStart ? curve->startPoint() : curve->endPoint();
         const auto isBridged = [&](const AcGePoint3d& point) { return point.distanceTo(from) <= kTouchTolerance; };
         if (!MeetsNear(from, end) && !LiesAlong(*curve, end) && std::ranges::none_of(bridged, isBridged) &&
-            !IsJoinedBehind(from, end, drawn, joints)) {
+            !IsJoinedBehind(from, end, drawn, closeBy)) {
             bridged.push_back(from);
             workingCopies.append(CCADUtil::AddToModelSpace(std::make_unique<AcDbLine>(from, end.closest)));
         }
