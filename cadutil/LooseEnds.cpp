@@ -184,6 +184,23 @@ AcGePoint3d PointAhead(const AcDbCurve& curve, bool atStart)
     return curve.endPoint() + pieces.back().derivativeAt(pieces.back().endParam()).normal() * kReach;
 }
 
+// Whether the line already crosses a curve a little behind the end, as when gap closing has carried it through the
+// curve that it stopped short of: the end is then past the joint, and carrying it further would cut a sliver off.
+bool RunsOnPastACrossing(const AcDbLine& line, const LooseEnd& end, std::span<const AcDbCurve* const> curves,
+                         const NearbyCurves& nearby)
+{
+    const AcGePoint3d from = end.isStart ? line.startPoint() : line.endPoint();
+    for (const auto position : nearby.Near(from, kLongestOvershoot)) {
+        if (!curves[position] || position == end.position)
+            continue;
+        const auto crossings = line.intersectWith(*curves[position]).value_or(AcGePoint3dArray());
+        if (std::ranges::any_of(crossings,
+                                [&](const AcGePoint3d& p) { return p.distanceTo(from) <= kLongestOvershoot; }))
+            return true;
+    }
+    return false;
+}
+
 // Whether carrying the end on brings it nearer to the curve that it stops short of. An end beside a stroke that runs
 // along it stays where it was drawn, so that the line across to that stroke lies where the stroke ends.
 bool NearsIt(const AcDbCurve& curve, const LooseEnd& end)
@@ -210,7 +227,7 @@ void ReachAcrossGaps(AcDbObjectIdArray& workingCopies)
             const auto setEnd = isStart ? &AcDbLine::setStartPoint : &AcDbLine::setEndPoint;
             const AcGePoint3d from = isStart ? line->startPoint() : line->endPoint();
             const auto met = FirstInTheWay(*line, end, curves, nearby);
-            if (met && met->distanceTo(from) > kReach) {
+            if (met && met->distanceTo(from) > kReach && !RunsOnPastACrossing(*line, end, curves, nearby)) {
                 (line->*setEnd)(*met);
                 nearby.Add(end.position, *line);
             } else if (met || NearsIt(*line, end)) {

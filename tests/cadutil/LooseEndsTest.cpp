@@ -181,6 +181,29 @@ TEST_F(LooseEnds, AShallowJointIsCarriedAlongItselfOntoTheLineItStopsShortOf)
     }
 }
 
+TEST_F(LooseEnds, AShallowJointThatMeetsAHeadJointOnItsWayEndsThere)
+{
+    // As above, with a head joint right through the panel a little beyond where the joint stops: it parts the stones
+    // as if it had been drawn to end on the head joint.
+    for (const double degrees : {3.0, 8.0, 20.0}) {
+        const double angle = ToRadians(degrees), run = 1000 / std::tan(angle), width = 200 + run + 300;
+        for (const double gap : {1.0, 2.5}) {
+            for (const double beyond : {2.0, 5.0, 20.0}) {
+                const double x = 200 + (1000 - gap) / std::tan(angle), head = x + beyond;
+                const CurveChain panel = Rectangle(0, 0, width, 1000) + CurveChain{Line(head, 1000, head, 0)};
+                const CurvePiece drawn = Line(200, 0, x, 1000 - gap),
+                                 meant = Line(200, 0, head, (head - 200) * std::tan(angle));
+                for (std::size_t placed = 0; placed < AllPlacements().size(); ++placed) {
+                    SCOPED_TRACE(testing::Message() << degrees << " degrees, " << gap << " short, " << beyond
+                                                    << " beyond, placement " << placed);
+                    ExpectStones(StonesAsDrawn(panel + CurveChain{drawn}, AllPlacements()[placed]),
+                                 StonesAsDrawn(panel + CurveChain{meant}, AllPlacements()[placed]));
+                }
+            }
+        }
+    }
+}
+
 TEST_F(LooseEnds, TwoStrokesOfABedJointBoundTheStonesBesideThemAsDrawn)
 {
     // Two rows of stones 900 x 600, with a bed joint at y 600 drawn in two strokes that overlap: the first runs to
