@@ -210,7 +210,7 @@ TEST_F(LooseEnds, TwoStrokesOfABedJointBoundTheStonesBesideThemAsDrawn)
     // x 900 + before, the second comes back to x 900 - after, set `off` across; beside the head joint at x 900, or
     // too far from it for gap closing. The head joint is that of the row below, or, drawn the other way up, of the row
     // above.
-    for (const double off : {0.1, 0.129, 1.0, 2.0, -0.129, -2.0}) {
+    for (const double off : {0.054, 0.1, 0.129, 1.0, 2.0, -0.129, -2.0}) {
         for (const auto& [before, after] : {std::pair(0.68, 9.01),
                                             {9.01, 0.68},
                                             {5.0, 0.0},
