@@ -99,36 +99,40 @@ bool IsJoinedBehind(const AcGePoint3d& point, const LooseEnd& end, std::span<con
                     const NearbyCurves& nearby)
 {
     const AcDbCurve& owner = *curves[end.position];
-    const AcDbCurve* joint = nullptr;
-    AcGePoint3d behind = point;
+    // Several curves may meet it at the same place, such as a joint and a short line that gap closing has added.
+    std::vector<std::pair<const AcDbCurve*, AcGePoint3d>> meetings;
+    double nearest = kLongestOvershoot;
     for (const auto position : nearby.Near(point, kLongestOvershoot)) {
         const AcDbCurve* other = curves[position];
         if (!other || other == &owner || other == end.nearest)
             continue;
         for (const AcGePoint3d& meeting : owner.intersectWith(*other).value_or(AcGePoint3dArray())) {
-            const double distance = meeting.distanceTo(point);
-            if (distance <= kLongestOvershoot && (!joint || distance < behind.distanceTo(point)))
-                std::tie(joint, behind) = std::tuple(other, meeting);
+            if (meeting.distanceTo(point) <= kLongestOvershoot) {
+                meetings.emplace_back(other, meeting);
+                nearest = std::min(nearest, meeting.distanceTo(point));
+            }
         }
     }
-    if (!joint)
-        return false;
-    // The end's curve runs beside the nearest one all the way back there.
-    const auto between = owner.getClosestPointTo(behind + (point - behind) / 2);
-    const auto beside = between ? end.nearest->getClosestPointTo(*between) : std::nullopt;
-    if (!beside || beside->distanceTo(*between) > kWidestSideGap)
-        return false;
-    for (const AcGePoint3d& across : joint->intersectWith(*end.nearest).value_or(AcGePoint3dArray())) {
-        const AcGeVector3d towards = across - behind;
-        // Further out than an end that has been carried through.
-        const auto reachesOut = [&](const AcGePoint3d& p) {
-            return (p - behind).dotProduct(towards.normal()) < -kLongestOvershoot;
-        };
-        if (across.distanceTo(behind) <= kWidestSideGap && towards.length() > kTouchTolerance &&
-            (reachesOut(joint->startPoint()) || reachesOut(joint->endPoint())))
-            return true;
-    }
-    return false;
+    return std::ranges::any_of(meetings, [&](const auto& meeting) {
+        const auto& [joint, behind] = meeting;
+        if (behind.distanceTo(point) > nearest + kTouchTolerance)
+            return false;
+        // The end's curve runs beside the nearest one all the way back there.
+        const auto between = owner.getClosestPointTo(behind + (point - behind) / 2);
+        const auto beside = between ? end.nearest->getClosestPointTo(*between) : std::nullopt;
+        if (!beside || beside->distanceTo(*between) > kWidestSideGap)
+            return false;
+        const auto across = joint->intersectWith(*end.nearest).value_or(AcGePoint3dArray());
+        return std::ranges::any_of(across, [&](const AcGePoint3d& reached) {
+            const AcGeVector3d towards = reached - behind;
+            // Further out than an end that has been carried through.
+            const auto reachesOut = [&](const AcGePoint3d& p) {
+                return (p - behind).dotProduct(towards.normal()) < -kLongestOvershoot;
+            };
+            return reached.distanceTo(behind) <= kWidestSideGap && towards.length() > kTouchTolerance &&
+                   (reachesOut(joint->startPoint()) || reachesOut(joint->endPoint()));
+        });
+    });
 }
 
 // The first curve in the way of a line carried on along itself from the end, as far as its own length again, when one

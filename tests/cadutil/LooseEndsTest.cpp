@@ -2,6 +2,7 @@
 #include "platform/database/Region.h"
 #include "tests/cadutil/CurveFixture.h"
 
+#include <iomanip>
 #include <sstream>
 
 namespace {
@@ -250,6 +251,27 @@ TEST_F(LooseEnds, TwoStrokesOfABedJointBoundTheStonesBesideThemAsDrawn)
                     ExpectStones(StonesAsDrawn(curves, AllPlacements()[placed]), expected);
                 }
             }
+        }
+    }
+}
+
+TEST_F(LooseEnds, AStrokeThatStartsUnderTheFootOfAHeadJointLeavesTheStoneBesideItWhole)
+{
+    // The second stroke of the bed joint starts right under the foot of the head joint, so that gap closing joins the
+    // two with a short line; the first runs on past the head joint. Turned this way and that, the stones are the same.
+    const CurveChain curves =
+        Rectangle(0, 0, 1800, 1200) + CurveChain{Line(0, 600, 905.772, 600), Line(900, 599.629, 1800, 599.629),
+                                                 Line(900, 600, 900, 1200), Line(1350, 0, 1350, 600)};
+    std::vector<Stone> expected{{450, 599.629, 450 * 599.629},
+                                {900, 600, 900 * 600},
+                                {900, 600.371, 900 * 600.371},
+                                {1350, 600, 900 * 600 + 450 * 599.629}};
+    for (const double degrees : {-80.0, -33.0, 0.0, 5.0, 17.3, 61.0, 130.0}) {
+        for (const AcGeVector3d& far : {AcGeVector3d(), kSurvey}) {
+            SCOPED_TRACE(testing::Message() << degrees << " degrees, far " << far.x);
+            ExpectStones(
+                StonesAsDrawn(curves, AcGeMatrix3d::translation(far) * AcGeMatrix3d::rotation(ToRadians(degrees))),
+                expected);
         }
     }
 }
