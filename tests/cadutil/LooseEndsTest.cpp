@@ -2,7 +2,6 @@
 #include "platform/database/Region.h"
 #include "tests/cadutil/CurveFixture.h"
 
-#include <iomanip>
 #include <sstream>
 
 namespace {
