@@ -14,7 +14,10 @@ public:
 
     // All near ones and a few more, rising.
     std::vector<SpatialIndex::Key> Near(const AcDbCurve& curve) const;
-    std::vector<SpatialIndex::Key> Near(const AcGePoint3d& point) const { return m_index.query({point, point}); }
+    std::vector<SpatialIndex::Key> Near(const AcGePoint3d& point, double further = 0) const
+    {
+        return m_index.query(AcDbExtents(point, point).padded(further));
+    }
     // Makes a curve that has moved known at its new place too.
     void Add(std::size_t position, const AcDbCurve& curve);
 

@@ -31,6 +31,60 @@ protected:
         std::ranges::sort(boxes);
         return boxes;
     }
+
+    struct Stone {
+        double length, width, area;
+    };
+    // To a thousandth, which the turns do not upset.
+    static std::tuple<double, double, double> BySize(const Stone& stone)
+    {
+        return {std::round(stone.length * 1000), std::round(stone.width * 1000), std::round(stone.area)};
+    }
+
+    // The stones among the curves, drawn at the placement, each measured square to the curves as given.
+    static std::vector<Stone> StonesAsDrawn(const CurveChain& curves, const AcGeMatrix3d& placement)
+    {
+        CurveChain placed = curves;
+        for (CurvePiece& curve : placed)
+            curve = curve.transformed(placement);
+        SelectionSet drawn(Draw(placed));
+        CCADUtil::CurveRemoveDup(drawn, 0);
+        CCADUtil::CurveExtend(drawn, 0.5);
+        AcDbObjectIdArray copies = drawn.ids();
+        ReachAcrossGaps(copies);
+        AcDbObjectIdArray found;
+        CCADUtil::GetAllRegionsId(AcDbRegion::createFromCurves(copies), found, 1);
+        std::vector<Stone> stones;
+        for (const AcDbObjectId id : found) {
+            const auto region = OpenForWrite<AcDbRegion>(id);
+            region->transformBy(placement.inverse());
+            const AcDbExtents box = *region->getGeomExtents();
+            stones.push_back({box.width(), box.height(), region->area()});
+        }
+        std::ranges::sort(stones, {}, BySize);
+        return stones;
+    }
+
+    // Boxes to a thousandth, areas to a hundredth; an area of 0 is not checked.
+    static void ExpectStones(const std::vector<Stone>& found, const std::vector<Stone>& expected)
+    {
+        ASSERT_EQ(found.size(), expected.size());
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            EXPECT_NEAR(found[i].length, expected[i].length, 0.001) << "stone " << i;
+            EXPECT_NEAR(found[i].width, expected[i].width, 0.001) << "stone " << i;
+            if (expected[i].area != 0) {
+                EXPECT_NEAR(found[i].area, expected[i].area, 0.01) << "stone " << i;
+            }
+        }
+    }
+
+    // Each placement of Placements(), and the drawing as it is but far away.
+    static std::vector<AcGeMatrix3d> AllPlacements()
+    {
+        std::vector<AcGeMatrix3d> placements = Placements();
+        placements.push_back(AcGeMatrix3d::translation(kSurvey));
+        return placements;
+    }
 };
 
 } // namespace
@@ -98,4 +152,125 @@ TEST_F(LooseEnds, AStrokeBesideAJointCutsNothingOutOfItsStone)
     ASSERT_EQ(stones.length(), 2);
     for (const AcDbObjectId id : stones)
         EXPECT_NEAR(Peek<AcDbRegion>(id)->area(), 2000 * 700, 1e-6);
+}
+
+TEST_F(LooseEnds, AShallowJointIsCarriedAlongItselfOntoTheLineItStopsShortOf)
+{
+    // A panel 1000 high, parted by a joint that rises from (200, 0) and stops short of the top edge, the bottom edge or
+    // both, the gap measured square to the edge.
+    enum Short { kTop = 1, kBottom = 2, kBoth = 3 };
+    for (const double degrees : {2.0, 4.0, 6.0, 8.0, 12.0, 20.0, 30.0, 60.0, 90.0}) {
+        const double angle = ToRadians(degrees), run = 1000 / std::tan(angle), width = 200 + run + 300;
+        const AcGeVector3d along(std::cos(angle), std::sin(angle), 0);
+        for (const double gap : {0.1, 1.0, 2.0, 2.9, 3.0}) {
+            for (const Short fault : {kTop, kBottom, kBoth}) {
+                const AcGePoint3d foot(200, 0, 0), head(200 + run, 1000, 0);
+                const double cut = gap / std::sin(angle);
+                const CurvePiece joint = CurvePiece::line(fault & kBottom ? foot + along * cut : foot,
+                                                          fault & kTop ? head - along * cut : head);
+                const double left = 1000 * (200 + run / 2);
+                for (std::size_t placed = 0; placed < AllPlacements().size(); ++placed) {
+                    SCOPED_TRACE(testing::Message() << degrees << " degrees, " << gap << " short, at " << int(fault)
+                                                    << ", placement " << placed);
+                    ExpectStones(
+                        StonesAsDrawn(Rectangle(0, 0, width, 1000) + CurveChain{joint}, AllPlacements()[placed]),
+                        {{200 + run, 1000, left}, {width - 200, 1000, width * 1000 - left}});
+                }
+            }
+        }
+    }
+}
+
+TEST_F(LooseEnds, AShallowJointThatMeetsAHeadJointOnItsWayEndsThere)
+{
+    // As above, with a head joint right through the panel a little beyond where the joint stops: it parts the stones
+    // as if it had been drawn to end on the head joint.
+    for (const double degrees : {3.0, 8.0, 20.0}) {
+        const double angle = ToRadians(degrees), run = 1000 / std::tan(angle), width = 200 + run + 300;
+        for (const double gap : {1.0, 2.5}) {
+            for (const double beyond : {2.0, 5.0, 20.0}) {
+                const double x = 200 + (1000 - gap) / std::tan(angle), head = x + beyond;
+                const CurveChain panel = Rectangle(0, 0, width, 1000) + CurveChain{Line(head, 1000, head, 0)};
+                const CurvePiece drawn = Line(200, 0, x, 1000 - gap),
+                                 meant = Line(200, 0, head, (head - 200) * std::tan(angle));
+                for (std::size_t placed = 0; placed < AllPlacements().size(); ++placed) {
+                    SCOPED_TRACE(testing::Message() << degrees << " degrees, " << gap << " short, " << beyond
+                                                    << " beyond, placement " << placed);
+                    ExpectStones(StonesAsDrawn(panel + CurveChain{drawn}, AllPlacements()[placed]),
+                                 StonesAsDrawn(panel + CurveChain{meant}, AllPlacements()[placed]));
+                }
+            }
+        }
+    }
+}
+
+TEST_F(LooseEnds, TwoStrokesOfABedJointBoundTheStonesBesideThemAsDrawn)
+{
+    // Two rows of stones 900 x 600, with a bed joint at y 600 drawn in two strokes that overlap: the first runs to
+    // x 900 + before, the second comes back to x 900 - after, set `off` across; beside the head joint at x 900, or
+    // too far from it for gap closing. The head joint is that of the row below, or, drawn the other way up, of the row
+    // above.
+    for (const double off : {0.054, 0.1, 0.129, 1.0, 2.0, -0.129, -2.0}) {
+        for (const auto& [before, after] : {std::pair(0.68, 9.01),
+                                            {9.01, 0.68},
+                                            {5.0, 0.0},
+                                            {0.0, 5.0},
+                                            {2.5, 2.5},
+                                            {10.0, 0.0},
+                                            {5.0, 8.0},
+                                            {20.0, -12.0},
+                                            {-12.0, 20.0}}) {
+            // Seen from inside a stone, its edge is the first stroke met; but the stones beside the head joint are
+            // bounded by their own stroke, which the other one runs on past. The steps lie where the strokes end.
+            const double from = 900 - after, to = 900 + before, shift = off > 0 ? to : from;
+            const auto below = [&](double left, double right) {
+                const double step =
+                    std::clamp(left < 900 ? (to < 900 ? shift : right) : (from > 900 ? shift : left), left, right);
+                return Stone{right - left, std::max(step > left ? 600 : 0.0, step < right ? 600 + off : 0.0),
+                             600 * (step - left) + (600 + off) * (right - step)};
+            };
+            // An end close to the head joint may be joined to it instead.
+            const double across = off > 0 ? from : to;
+            const bool isClear = std::min(std::abs(before), std::abs(after)) >= 3;
+            const Stone above{1800, 600 - std::min(off, 0.0),
+                              isClear ? 600 * across + (600 - off) * (1800 - across) : 0};
+            for (const bool flipped : {false, true}) {
+                CurveChain curves =
+                    Rectangle(0, 0, 1800, 1200) +
+                    CurveChain{Line(0, 600, to, 600), Line(from, 600 + off, 1800, 600 + off), Line(900, 0, 900, 600)};
+                // Upside down, the head joint is that of the row above.
+                if (flipped)
+                    for (CurvePiece& curve : curves)
+                        curve = curve.transformed(AcGeMatrix3d::mirroring({0, 600, 0}, {1800, 600, 0}));
+                std::vector<Stone> expected{below(0, 900), below(900, 1800), above};
+                std::ranges::sort(expected, {}, BySize);
+                for (std::size_t placed = 0; placed < AllPlacements().size(); ++placed) {
+                    SCOPED_TRACE(testing::Message() << off << " off, " << before << " before, " << after
+                                                    << " after, flipped " << flipped << ", placement " << placed);
+                    ExpectStones(StonesAsDrawn(curves, AllPlacements()[placed]), expected);
+                }
+            }
+        }
+    }
+}
+
+TEST_F(LooseEnds, AStrokeThatStartsUnderTheFootOfAHeadJointLeavesTheStoneBesideItWhole)
+{
+    // The second stroke of the bed joint starts right under the foot of the head joint, so that gap closing joins the
+    // two with a short line; the first runs on past the head joint. Turned this way and that, the stones are the same.
+    const CurveChain curves =
+        Rectangle(0, 0, 1800, 1200) + CurveChain{Line(0, 600, 905.772, 600), Line(900, 599.629, 1800, 599.629),
+                                                 Line(900, 600, 900, 1200), Line(1350, 0, 1350, 600)};
+    std::vector<Stone> expected{{450, 599.629, 450 * 599.629},
+                                {900, 600, 900 * 600},
+                                {900, 600.371, 900 * 600.371},
+                                {1350, 600, 900 * 600 + 450 * 599.629}};
+    for (const double degrees : {-80.0, -33.0, 0.0, 5.0, 17.3, 61.0, 130.0}) {
+        for (const AcGeVector3d& far : {AcGeVector3d(), kSurvey}) {
+            SCOPED_TRACE(testing::Message() << degrees << " degrees, far " << far.x);
+            ExpectStones(
+                StonesAsDrawn(curves, AcGeMatrix3d::translation(far) * AcGeMatrix3d::rotation(ToRadians(degrees))),
+                expected);
+        }
+    }
 }

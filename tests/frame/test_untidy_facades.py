@@ -4,7 +4,8 @@ import random
 import unittest
 
 import ezdxf
-from shapely.geometry import Polygon
+from shapely import affinity
+from shapely.geometry import Point, Polygon
 
 from program import ProgramTest
 
@@ -279,6 +280,53 @@ class HurriedFacade(Facade):
         self.panels.append((*self.at(x + 600, y + 300), 1200, 600, None))
 
 
+class JointEnds(Facade):
+    """Stones whose joints end a little away from where they should, turned about the origin of the facade. Each stone
+    is known by its outline as drawn."""
+
+    def __init__(self, origin, turn):
+        super().__init__(origin, seed=0)
+        self.angle = turn
+
+    def turned(self, x, y):
+        point = affinity.rotate(Point(x, y), self.angle, origin=(0, 0))
+        return self.at(point.x, point.y)
+
+    def stroke(self, start, end):
+        self.space.add_line(self.turned(*start), self.turned(*end))
+
+    def stone(self, *corners):
+        outline = affinity.translate(affinity.rotate(Polygon(corners), self.angle, origin=(0, 0)), *self.origin)
+        left, bottom, right, top = outline.bounds
+        self.panels.append((outline.centroid.x, outline.centroid.y, right - left, top - bottom, outline.area))
+
+    def slanted_joint(self, x, degrees, top_gap, bottom_gap):
+        """A panel 1000 high, parted by a joint that rises from (x + 200, 0) at a shallow angle, and stops short of its
+        top and bottom edges by the gaps, measured square to them."""
+        run = 1000 / math.tan(math.radians(degrees))
+        width = 200 + run + 300
+        for start, end in [((0, 0), (width, 0)), ((width, 0), (width, 1000)), ((width, 1000), (0, 1000)),
+                           ((0, 1000), (0, 0))]:
+            self.stroke((x + start[0], start[1]), (x + end[0], end[1]))
+        foot, head = (x + 200, 0), (x + 200 + run, 1000)
+        along = lambda point, gap, way: (point[0] + way * gap / math.tan(math.radians(degrees)), point[1] + way * gap)
+        self.stroke(along(foot, bottom_gap, 1), along(head, top_gap, -1))
+        self.stone((x, 0), foot, head, (x, 1000))
+        self.stone(foot, (x + width, 0), (x + width, 1000), head)
+
+    def overlapping_bed_joint(self, y, before, after, off):
+        """Two rows of stones 900 x 600, whose bed joint is drawn in two strokes that overlap beside the head joint of
+        the row below: the first runs on past it by `before`, the second comes back past it by `after`, set `off` up."""
+        for start, end in [((0, y), (1800, y)), ((1800, y), (1800, y + 1200)), ((1800, y + 1200), (0, y + 1200)),
+                           ((0, y + 1200), (0, y)), ((900, y), (900, y + 600))]:
+            self.stroke(start, end)
+        self.stroke((0, y + 600), (900 + before, y + 600))
+        self.stroke((900 - after, y + 600 + off), (1800, y + 600 + off))
+        self.stone((0, y), (900, y), (900, y + 600), (0, y + 600))
+        self.stone((900, y), (1800, y), (1800, y + 600 + off), (900, y + 600 + off))
+        self.panels.append(None)  # the stone across the bed joint, whose step is not checked
+
+
 class UntidyFacades(ProgramTest):
     def number(self, facade, order, angle=0):
         """The labels as (x, y, their numbers), in the order of their codes. Checks that nothing else has changed."""
@@ -345,6 +393,22 @@ class UntidyFacades(ProgramTest):
                 labels = self.number(facade, 0)
                 for panel in facade.panels:
                     self.check(min(labels, key=lambda label: math.dist(label[:2], panel[:2])), panel)
+
+    def test_joints_that_stop_short_or_run_on_keep_their_stones_at_size(self):
+        for origin in (0, 0), (500_000, 3_000_000):
+            for turn in 0, 17.3, -40:
+                with self.subTest(origin=origin, turn=turn):
+                    facade = JointEnds(origin, turn)
+                    facade.slanted_joint(0, 8, 2, 0)
+                    facade.slanted_joint(8000, 6, 2.9, 2.9)
+                    facade.slanted_joint(20000, 3, 0.1, 1)
+                    facade.overlapping_bed_joint(2000, 0.68, 9.01, 0.129)
+                    facade.overlapping_bed_joint(4000, 2.5, 2.5, -2)
+                    labels = self.number(facade, 0)
+                    for panel in filter(None, facade.panels):
+                        label = min(labels, key=lambda label: math.dist(label[:2], panel[:2]))
+                        self.assertLess(math.dist(label[2][1:3], panel[2:4]), 0.0015, panel)
+                        self.assertAlmostEqual(label[2][7], panel[4] / 1e6, delta=2e-6)
 
 
     def test_joints_and_slivers_are_judged_by_their_width_however_they_run(self):
