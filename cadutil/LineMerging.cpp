@@ -59,7 +59,8 @@ public:
             if (m_lines[i])
                 for (const AcDbExtents& box : BoxesWithinReach(i))
                     entries.push_back({i, box});
-        m_index = SpatialIndex(entries);
+        m_asDrawn = SpatialIndex(entries);
+        m_hasGrown.resize(m_lines.size());
     }
 
     void Run()
@@ -89,14 +90,35 @@ private:
 
     // The lines that have this point within their reach, and a few more. Those merged already are among the later
     // ones, and a line that has grown is found as it is now.
-    Keys Near(const AcGePoint3d& point) const { return m_index.query({point, point}); }
+    Keys Near(const AcGePoint3d& point) const { return Near(AcDbExtents(point, point)); }
+    Keys Near(const AcDbExtents& box) const
+    {
+        Keys found = m_asDrawn.query(box);
+        std::ranges::copy(m_grown.query(box), std::back_inserter(found));
+        return found;
+    }
     // The lines within the reach of this one, or that have it within theirs, and a few more.
     Keys NearLine(std::size_t i) const
     {
         Keys found;
         for (const AcDbExtents& box : BoxesWithinReach(i))
-            std::ranges::copy(m_index.query(box), std::back_inserter(found));
+            std::ranges::copy(Near(box), std::back_inserter(found));
         return found;
+    }
+
+    // A line that has taken in a later one may have grown, and so reach further.
+    void Merged(std::size_t later, std::size_t earlier, const CurvePiece& was)
+    {
+        if (m_hasGrown[later])
+            m_grown.remove(later);
+        const CurvePiece now = Line(earlier).piece();
+        if (now.startPoint() == was.startPoint() && now.endPoint() == was.endPoint())
+            return;
+        if (m_hasGrown[earlier])
+            m_grown.remove(earlier);
+        for (const AcDbExtents& box : BoxesWithinReach(earlier))
+            m_grown.insert(earlier, box);
+        m_hasGrown[earlier] = true;
     }
 
     bool MergeIntoFirst(std::size_t later, Keys near, Rule rule)
@@ -107,11 +129,9 @@ private:
         for (const std::size_t earlier : near) {
             if (m_sameLinetypeOnly && Line(later).linetype().CompareNoCase(Line(earlier).linetype()) != 0)
                 continue;
+            const CurvePiece was = Line(earlier).piece();
             if ((this->*rule)(Line(later), Line(earlier))) {
-                m_index.remove(later);
-                m_index.remove(earlier);
-                for (const AcDbExtents& box : BoxesWithinReach(earlier))
-                    m_index.insert(earlier, box);
+                Merged(later, earlier, was);
                 return m_curves[later].isRedundant = true;
             }
         }
@@ -174,7 +194,8 @@ private:
     bool m_sameLinetypeOnly;
     std::vector<const AcDbCurve*> m_lines; // null for anything else
     double m_boxSize = 0, m_mostReach = 0;
-    SpatialIndex m_index; // of each line as it is now
+    SpatialIndex m_asDrawn, m_grown; // of each line as it came, and of those that have grown since, as they are now
+    std::vector<bool> m_hasGrown;
 };
 
 } // namespace
