@@ -1,4 +1,4 @@
-// AILabel and TransLable on a whole facade, and one click of SingleLabel in a large one.
+// AILabel and TransLable on a whole facade, and on one long outline; one click of SingleLabel in a large one.
 #include "bench/Facade.h"
 #include "bench/QuietEditor.h"
 #include "bench/Sizes.h"
@@ -10,6 +10,9 @@
 #include "platform/editor/Document.h"
 
 #include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -63,6 +66,36 @@ void AILabelAtScale(benchmark::State& state, double unit)
     state.counters["labels"] = settings.CodeIndex - 1;
 }
 
+enum class Edge {
+    kRound, // a circle, traced
+    kWavy   // a stone's edge, traced with its waves and chips
+};
+
+// One stone of about 3 by 2 metres, its outline traced from a survey in many tiny segments: the more vertices, the
+// shorter each.
+void DrawTracedStone(int vertices, Edge edge)
+{
+    ResetEditor();
+    auto outline = std::make_unique<AcDbPolyline>();
+    for (int i = 0; i < vertices; ++i) {
+        const double turn = 2 * std::numbers::pi * i / vertices;
+        const double radius =
+            edge == Edge::kRound ? 1000 : 1000 + 3 * std::sin(turn * 997) + 1.5 * std::sin(turn * 6113 + 0.3);
+        outline->addVertex(AcGePoint2d(2000 + 1.5 * radius * std::cos(turn), 1500 + radius * std::sin(turn)));
+    }
+    outline->setClosed(true);
+    CurrentDatabase().modelSpace().appendAcDbEntity(std::move(outline));
+}
+
+void AILabelOutline(benchmark::State& state, Edge edge)
+{
+    DrawTracedStone(static_cast<int>(state.range()), edge);
+    CQuillmarkSet settings;
+    for (auto _ : state)
+        Number(&CQuillmarkCommand::AILabel, "ALL\n\n\n", settings);
+    state.counters["labels"] = settings.CodeIndex - 1;
+}
+
 void TransLable(benchmark::State& state, bool isFramed)
 {
     const int panels = static_cast<int>(state.range());
@@ -106,6 +139,8 @@ BENCHMARK_CAPTURE(AILabelAtScale, metres, 0.001)
     ->Arg(40'000)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AILabelOutline, round, Edge::kRound)->Apply(OneRunOfEachLength);
+BENCHMARK_CAPTURE(AILabelOutline, wavy, Edge::kWavy)->Apply(OneRunOfEachLength);
 BENCHMARK_CAPTURE(TransLable, plain, false)->Apply(OneRunOfEachSize);
 BENCHMARK_CAPTURE(TransLable, framed, true)->Apply(OneRunOfEachSize);
 BENCHMARK(SingleLabelClick)->Iterations(100)->Unit(benchmark::kMillisecond);

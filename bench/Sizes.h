@@ -8,3 +8,9 @@ inline void OneRunOfEachSize(benchmark::internal::Benchmark* bench)
 {
     bench->Arg(10'000)->Arg(100'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 }
+
+// For comparing one outline of 100,000 vertices with one of 1,000,000, in the same way.
+inline void OneRunOfEachLength(benchmark::internal::Benchmark* bench)
+{
+    bench->Arg(100'000)->Arg(1'000'000)->Iterations(1)->Unit(benchmark::kMillisecond);
+}

@@ -209,8 +209,9 @@ int CCADUtil::ClosestEnts(SelectionSet& curves, int drawNotices)
 void CCADUtil::CurveExtend(SelectionSet& curves, double distance)
 {
     ClosestEnts(curves, 0);
-    // A crossing within this of an end lies within it of both curves.
-    ForNearPairs(curves, 0, kTouchingEnd + kTouchTolerance, distance, [&](AcDbCurve& a, AcDbCurve& b) {
+    // A crossing within this of an end lies within it of both curves. Few ends are pushed, so the index hears of each
+    // at once: padded by the push, it would find hundreds of neighbours for each piece of a finely traced outline.
+    ForNearPairs(curves, 0, kTouchingEnd + kTouchTolerance, 0, [&](AcDbCurve& a, AcDbCurve& b) {
         const AcGePoint3dArray crossings = Crossings(a, b);
         for (const AcGePoint3d& crossing : crossings | std::views::reverse) {
             PushThrough(a, crossing, distance);

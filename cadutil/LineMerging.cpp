@@ -1,20 +1,27 @@
 // From the last line to the first, each is merged into the earliest line that it lies on or continues.
 #include "cadutil/CurveMerging.h"
-#include "cadutil/NearbyCurves.h"
 #include "platform/database/Line.h"
 #include "platform/geometry/Intersection.h"
 
 #include <algorithm>
-#include <numeric>
+#include <cmath>
 
 namespace {
 
 constexpr double kOnLine = 1e-4;
 constexpr double kOnLineById = 1e-5;
 
-// The on-segment test measures a detour, so on a long line it reaches some millimetres to the side. Lines grow as they
-// merge, up to the size of the drawing; a stray line far away must not make everything near, though.
-double SidewaysReach(std::span<const AcDbCurve* const> lines)
+// The on-segment test allows a detour, so a point up to sqrt(2 L t + t²) / 2 beside a line of length L counts as on
+// it, and one in line with it lies within the tolerance. So a line reaches further to the side the longer it is. Each
+// is asked about within its own reach, as it is now, so that a long line does not make every short one near, nor many
+// short ones each other.
+double SidewaysReach(double length)
+{
+    return std::sqrt((2 * length + kOnLine) * kOnLine) / 2 + 2 * kOnLine;
+}
+
+// Lines grow as they merge, up to the size of the drawing; a stray line far away must not make everything near, though.
+double MostSidewaysReach(std::span<const AcDbCurve* const> lines)
 {
     constexpr double kLongestLine = 1e6;
     AcDbExtents all;
@@ -36,24 +43,35 @@ void ExtendTo(AcDbLine& line, const AcGePoint3d& point)
 class LineMerger {
 public:
     LineMerger(std::span<MergeCandidate> curves, CurveHolding holding, bool sameLinetypeOnly)
-        : m_curves(curves), m_holding(holding), m_sameLinetypeOnly(sameLinetypeOnly), m_mergedInto(curves.size())
+        : m_curves(curves), m_holding(holding), m_sameLinetypeOnly(sameLinetypeOnly)
     {
-        for (const MergeCandidate& curve : curves)
+        CurveChain pieces;
+        for (const MergeCandidate& curve : curves) {
             m_lines.push_back(AcDbLine::cast(curve.entity));
-        std::iota(m_mergedInto.begin(), m_mergedInto.end(), 0);
+            if (m_lines.back())
+                pieces.push_back(Line(m_lines.size() - 1).piece());
+        }
+        m_boxSize = CoveringSize(pieces);
+        m_mostReach = MostSidewaysReach(m_lines);
+        std::vector<SpatialIndex::Entry> entries;
+        entries.reserve(pieces.size());
+        for (std::size_t i = 0; i < m_lines.size(); ++i)
+            if (m_lines[i])
+                for (const AcDbExtents& box : BoxesWithinReach(i))
+                    entries.push_back({i, box});
+        m_asDrawn = SpatialIndex(entries);
+        m_hasGrown.resize(m_lines.size());
     }
 
     void Run()
     {
-        // A merged line lies where its parts lay, so the index of the lines as they came serves to the end.
-        const NearbyCurves nearby(m_lines, SidewaysReach(m_lines));
         for (std::size_t later = m_lines.size(); later-- > 1;) {
             if (!m_lines[later])
                 continue;
-            Keys atEnds = nearby.Near(Line(later).startPoint());
-            std::ranges::copy(nearby.Near(Line(later).endPoint()), std::back_inserter(atEnds));
+            Keys atEnds = Near(Line(later).startPoint());
+            std::ranges::copy(Near(Line(later).endPoint()), std::back_inserter(atEnds));
             if (!MergeIntoFirst(later, std::move(atEnds), &LineMerger::MergeByEnds))
-                MergeIntoFirst(later, nearby.Near(Line(later)), &LineMerger::MergeOverhanging);
+                MergeIntoFirst(later, NearLine(later), &LineMerger::MergeOverhanging);
         }
     }
 
@@ -63,25 +81,57 @@ private:
 
     const AcDbLine& Line(std::size_t i) const { return static_cast<const AcDbLine&>(*m_lines[i]); }
 
-    std::size_t Survivor(std::size_t i)
+    // Everything that lies within the line's reach.
+    std::vector<AcDbExtents> BoxesWithinReach(std::size_t i) const
     {
-        while (m_mergedInto[i] != i)
-            i = m_mergedInto[i] = m_mergedInto[m_mergedInto[i]];
-        return i;
+        const CurvePiece line = Line(i).piece();
+        return CoveringBoxes(line, std::min(SidewaysReach(line.length()), m_mostReach), m_boxSize);
+    }
+
+    // The lines that have this point within their reach, and a few more. Those merged already are among the later
+    // ones, and a line that has grown is found as it is now.
+    Keys Near(const AcGePoint3d& point) const { return Near(AcDbExtents(point, point)); }
+    Keys Near(const AcDbExtents& box) const
+    {
+        Keys found = m_asDrawn.query(box);
+        std::ranges::copy(m_grown.query(box), std::back_inserter(found));
+        return found;
+    }
+    // The lines within the reach of this one, or that have it within theirs, and a few more.
+    Keys NearLine(std::size_t i) const
+    {
+        Keys found;
+        for (const AcDbExtents& box : BoxesWithinReach(i))
+            std::ranges::copy(Near(box), std::back_inserter(found));
+        return found;
+    }
+
+    // A line that has taken in a later one may have grown, and so reach further.
+    void Merged(std::size_t later, std::size_t earlier, const CurvePiece& was)
+    {
+        if (m_hasGrown[later])
+            m_grown.remove(later);
+        const CurvePiece now = Line(earlier).piece();
+        if (now.startPoint() == was.startPoint() && now.endPoint() == was.endPoint())
+            return;
+        if (m_hasGrown[earlier])
+            m_grown.remove(earlier);
+        for (const AcDbExtents& box : BoxesWithinReach(earlier))
+            m_grown.insert(earlier, box);
+        m_hasGrown[earlier] = true;
     }
 
     bool MergeIntoFirst(std::size_t later, Keys near, Rule rule)
     {
-        for (auto& key : near)
-            key = Survivor(key);
         std::erase_if(near, [&](std::size_t key) { return key >= later; });
         std::ranges::sort(near);
         near.erase(std::unique(near.begin(), near.end()), near.end());
         for (const std::size_t earlier : near) {
             if (m_sameLinetypeOnly && Line(later).linetype().CompareNoCase(Line(earlier).linetype()) != 0)
                 continue;
+            const CurvePiece was = Line(earlier).piece();
             if ((this->*rule)(Line(later), Line(earlier))) {
-                m_mergedInto[later] = earlier;
+                Merged(later, earlier, was);
                 return m_curves[later].isRedundant = true;
             }
         }
@@ -143,7 +193,9 @@ private:
     CurveHolding m_holding;
     bool m_sameLinetypeOnly;
     std::vector<const AcDbCurve*> m_lines; // null for anything else
-    std::vector<std::size_t> m_mergedInto;
+    double m_boxSize = 0, m_mostReach = 0;
+    SpatialIndex m_asDrawn, m_grown; // of each line as it came, and of those that have grown since, as they are now
+    std::vector<bool> m_hasGrown;
 };
 
 } // namespace

@@ -90,20 +90,30 @@ TEST_F(GapClosing, PushesThroughAsTryingAllPairsDoes)
         std::mt19937 random(seed);
         const auto node = [&] { return double(random() % 5) * 2; };
         const auto miss = [&] { return random() % 3 ? 0 : std::uniform_real_distribution(-0.002, 0.002)(random); };
-        CurveChain strokes;
+        CurveChain strokes, traced;
         for (int i = 0; i < 60; ++i) {
             const double across = node(), from = node() + miss(), to = node() + miss();
             strokes.push_back(i % 2 ? Line(from, across, to, across) : Line(across, from, across, to));
         }
-        SelectionSet pruned(Draw(strokes)), all(Draw(strokes));
-        CCADUtil::CurveExtend(pruned, 0.5);
-        for (int i = 0; i < all.length(); ++i) {
-            for (int j = i + 1; j < all.length(); ++j) {
-                SelectionSet pair({all[i], all[j]});
-                CCADUtil::CurveExtend(pair, 0.5);
-            }
+        // An edge traced in pieces a few hundredths long, whose ends miss each other by a hair: each push runs
+        // through many of its neighbours.
+        AcGePoint3d at(800, 0, 0);
+        for (int i = 0; i < 80; ++i) {
+            const AcGePoint3d next = AcGePoint3d(at).rotateBy(double(3 + random() % 4) * 0.01 / 800);
+            traced.push_back(Line(at.x + miss(), at.y + miss(), next.x + miss(), next.y + miss()));
+            at = next;
         }
-        ASSERT_EQ(Describe(pruned.ids()), Describe(all.ids())) << seed;
+        for (const CurveChain& curves : {strokes, traced}) {
+            SelectionSet pruned(Draw(curves)), all(Draw(curves));
+            CCADUtil::CurveExtend(pruned, 0.5);
+            for (int i = 0; i < all.length(); ++i) {
+                for (int j = i + 1; j < all.length(); ++j) {
+                    SelectionSet pair({all[i], all[j]});
+                    CCADUtil::CurveExtend(pair, 0.5);
+                }
+            }
+            ASSERT_EQ(Describe(pruned.ids()), Describe(all.ids())) << seed;
+        }
     }
 }
 

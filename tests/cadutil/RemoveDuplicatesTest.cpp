@@ -3,6 +3,15 @@
 using RemoveDuplicates = CurveFixture;
 using testing::ElementsAre;
 
+// A line drawn in strokes, the second of which lies beside its middle, where only the whole line reaches.
+static CurveChain StrokesAndOneBeside()
+{
+    CurveChain curves{Line(0, 0, 1000, 0), Line(150000, 1, 150100, 1)};
+    for (double x = 1000; x < 300000; x += 1000)
+        curves.push_back(Line(x, 0, x + 1000, 0));
+    return curves;
+}
+
 TEST_F(RemoveDuplicates, EveryFormMergesLinesAndArcs)
 {
     const struct {
@@ -17,6 +26,7 @@ TEST_F(RemoveDuplicates, EveryFormMergesLinesAndArcs)
         {"parallel", {Line(0, 0, 100, 0), Line(0, 0.001, 100, 0.001)}, {"0,0 100,0", "0,0.001 100,0.001"}},
         {"corner", {Line(0, 0, 100, 0), Line(100, 0, 100, 50)}, {"0,0 100,0", "100,0 100,50"}},
         {"beside a long line", {Line(0, 0, 300000, 0), Line(150000, 1, 150100, 1)}, {"0,0 300000,0"}},
+        {"beside a long line drawn in strokes", StrokesAndOneBeside(), {"0,0 300000,0"}},
         {"arcs go last", {Arc(0, 90), Line(0, 0, 9, 0), Arc(45, 135)}, {"0,0 9,0", "arc 0 135"}},
         {"arcs touch", {Arc(350, 10), Arc(10, 40), Arc(300, 349.995)}, {"arc 300 40"}},
         {"arc inside, across zero", {Arc(5, 10), Arc(350, 20), Arc(352, 355)}, {"arc 350 20"}},
@@ -101,27 +111,53 @@ TEST_F(RemoveDuplicates, LinetypesCanKeepLinesApart)
     EXPECT_EQ(selection.length(), 1);
 }
 
+// Each later line by itself with each earlier one, as the merging visits them.
+static void MergePairByPair(EntityList& all)
+{
+    for (std::size_t later = all.size(); later-- > 1;) {
+        // Lines that hold one of its ends come before those that it overhangs.
+        const CurvePiece line = AcDbLine::cast(all[later].get())->piece();
+        for (const bool byEnd : {true, false}) {
+            for (std::size_t earlier = 0; earlier < later && all[later]; ++earlier) {
+                const AcDbExtents box = *all[earlier]->getGeomExtents();
+                if (byEnd != (box.contains(line.startPoint()) || box.contains(line.endPoint())))
+                    continue;
+                EntityPointers pair{all[earlier].get(), all[later].release()};
+                CCADUtil::CurveRemoveDup(pair, 0);
+                all[later].reset(pair.length() == 2 ? pair[1] : nullptr);
+            }
+        }
+    }
+    std::erase(all, nullptr);
+}
+
+// An edge traced from a survey in pieces a few hundredths long, turned, so that neighbours run on nearly in line,
+// with a stretch of it traced again, forwards or backwards.
+static CurveChain TracedEdge(unsigned seed)
+{
+    std::mt19937 random(seed);
+    const double radius = 500 + double(random() % 2000), turn = double(random() % 360);
+    AcGePoint3dArray points;
+    for (double along = 0; points.length() < 200; along += 0.02 + double(random() % 4) * 0.01)
+        points.append(AcGePoint3d(radius, 0, 0).rotateBy(ToRadians(turn) + along / radius, AcGeVector3d::kZAxis));
+    CurveChain edge;
+    for (int i = 1; i < points.length(); ++i)
+        edge.push_back(Line(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y));
+    const int from = int(random() % 100), to = from + 1 + int(random() % 90);
+    for (int i = from; i < to; ++i)
+        edge.push_back(seed % 2 ? edge[i] : edge[i].reversed());
+    return edge;
+}
+
 TEST_F(RemoveDuplicates, GivesWhatTryingAllPairsGives)
 {
     for (unsigned seed = 0; seed < 30; ++seed) {
-        EntityList pruned = InMemory(UntidyLines(seed, 3)), all = InMemory(UntidyLines(seed, 3));
-        CCADUtil::CurveRemoveDup(pruned);
-        for (std::size_t later = all.size(); later-- > 1;) {
-            // Lines that hold one of its ends come before those that it overhangs.
-            const CurvePiece line = AcDbLine::cast(all[later].get())->piece();
-            for (const bool byEnd : {true, false}) {
-                for (std::size_t earlier = 0; earlier < later && all[later]; ++earlier) {
-                    const AcDbExtents box = *all[earlier]->getGeomExtents();
-                    if (byEnd != (box.contains(line.startPoint()) || box.contains(line.endPoint())))
-                        continue;
-                    EntityPointers pair{all[earlier].get(), all[later].release()};
-                    CCADUtil::CurveRemoveDup(pair, 0);
-                    all[later].reset(pair.length() == 2 ? pair[1] : nullptr);
-                }
-            }
+        for (const CurveChain& lines : {UntidyLines(seed, 3), TracedEdge(seed)}) {
+            EntityList pruned = InMemory(lines), all = InMemory(lines);
+            CCADUtil::CurveRemoveDup(pruned);
+            MergePairByPair(all);
+            ASSERT_EQ(Describe(pruned), Describe(all)) << seed;
         }
-        std::erase(all, nullptr);
-        ASSERT_EQ(Describe(pruned), Describe(all)) << seed;
     }
 }
 
