@@ -47,23 +47,26 @@ void Number(void (CQuillmarkCommand::*command)(), const std::string& answers, CQ
     RunQuietly([&] { (CQuillmarkCommand().*command)(); }, answers);
 }
 
-void AILabel(benchmark::State& state, FacadeStyle style)
+// Numbers the whole drawing, as often as the benchmark asks, and counts the labels of one pass.
+void NumberAll(benchmark::State& state)
 {
-    DrawFacade(static_cast<int>(state.range()), style);
     CQuillmarkSet settings;
     for (auto _ : state)
         Number(&CQuillmarkCommand::AILabel, "ALL\n\n\n", settings);
     state.counters["labels"] = settings.CodeIndex - 1;
 }
 
+void AILabel(benchmark::State& state, FacadeStyle style)
+{
+    DrawFacade(static_cast<int>(state.range()), style);
+    NumberAll(state);
+}
+
 // The same facade in millimetres and in metres, where every joint is shorter than a gap that is closed.
 void AILabelAtScale(benchmark::State& state, double unit)
 {
     DrawFacade(static_cast<int>(state.range()), FacadeStyle::kJoints, unit);
-    CQuillmarkSet settings;
-    for (auto _ : state)
-        Number(&CQuillmarkCommand::AILabel, "ALL\n\n\n", settings);
-    state.counters["labels"] = settings.CodeIndex - 1;
+    NumberAll(state);
 }
 
 enum class Edge {
@@ -90,10 +93,7 @@ void DrawTracedStone(int vertices, Edge edge)
 void AILabelOutline(benchmark::State& state, Edge edge)
 {
     DrawTracedStone(static_cast<int>(state.range()), edge);
-    CQuillmarkSet settings;
-    for (auto _ : state)
-        Number(&CQuillmarkCommand::AILabel, "ALL\n\n\n", settings);
-    state.counters["labels"] = settings.CodeIndex - 1;
+    NumberAll(state);
 }
 
 void TransLable(benchmark::State& state, bool isFramed)

@@ -8,10 +8,9 @@ namespace {
 
 class LooseEnds : public CurveFixture {
 protected:
-    // The boxes of the stones that automatic numbering finds among the curves and the frame around them, as "W x H".
-    static Texts Stones(const CurveChain& joints, const CurvePiece& corner, const AcGeMatrix3d& placement)
+    // The faces that automatic numbering finds among the curves, drawn at the placement, once their gaps are closed.
+    static AcDbObjectIdArray Faces(CurveChain curves, const AcGeMatrix3d& placement)
     {
-        CurveChain curves = Rectangle(0, 0, corner.endPoint().x, corner.endPoint().y) + joints;
         for (CurvePiece& curve : curves)
             curve = curve.transformed(placement);
         SelectionSet drawn(Draw(curves));
@@ -19,10 +18,17 @@ protected:
         CCADUtil::CurveExtend(drawn, 0.5);
         AcDbObjectIdArray copies = drawn.ids();
         ReachAcrossGaps(copies);
-        AcDbObjectIdArray stones;
-        CCADUtil::GetAllRegionsId(AcDbRegion::createFromCurves(copies), stones, 1);
+        AcDbObjectIdArray faces;
+        CCADUtil::GetAllRegionsId(AcDbRegion::createFromCurves(copies), faces, 1);
+        return faces;
+    }
+
+    // The boxes of the stones that automatic numbering finds among the curves and the frame around them, as "W x H".
+    static Texts Stones(const CurveChain& joints, const CurvePiece& corner, const AcGeMatrix3d& placement)
+    {
         Texts boxes;
-        for (const AcDbObjectId id : stones) {
+        for (const AcDbObjectId id :
+             Faces(Rectangle(0, 0, corner.endPoint().x, corner.endPoint().y) + joints, placement)) {
             const AcDbExtents box = *Peek<AcDbRegion>(id)->getGeomExtents();
             std::ostringstream text;
             text << std::round(box.width() * 1000) / 1000 << " x " << std::round(box.height() * 1000) / 1000;
@@ -44,18 +50,8 @@ protected:
     // The stones among the curves, drawn at the placement, each measured square to the curves as given.
     static std::vector<Stone> StonesAsDrawn(const CurveChain& curves, const AcGeMatrix3d& placement)
     {
-        CurveChain placed = curves;
-        for (CurvePiece& curve : placed)
-            curve = curve.transformed(placement);
-        SelectionSet drawn(Draw(placed));
-        CCADUtil::CurveRemoveDup(drawn, 0);
-        CCADUtil::CurveExtend(drawn, 0.5);
-        AcDbObjectIdArray copies = drawn.ids();
-        ReachAcrossGaps(copies);
-        AcDbObjectIdArray found;
-        CCADUtil::GetAllRegionsId(AcDbRegion::createFromCurves(copies), found, 1);
         std::vector<Stone> stones;
-        for (const AcDbObjectId id : found) {
+        for (const AcDbObjectId id : Faces(curves, placement)) {
             const auto region = OpenForWrite<AcDbRegion>(id);
             region->transformBy(placement.inverse());
             const AcDbExtents box = *region->getGeomExtents();
