@@ -138,6 +138,7 @@ TEST(SlabRecordTest, AGroupOfFieldsCountsOnlyWhenAnotherFieldFollows)
         {L"a_M_c_d_12A_2_3", L"M  -1 -1 0 0 0"},
         {L"a_M__d_12A_2_A3_1500_3000_25", L"M 12A_2_A3 12 0 0 0 0"},
         {L"a_M_c_d_7_2_3_1500_3000_25mm_x", L"M 7_2_3 7 3 1500 3000 25"},
+        {L"a_M_c_d_7_2_3_1,500_0x10_ 25 4_x", L"M 7_2_3 7 3 0 0 0"},
     };
     for (const auto& [name, expected] : cases) {
         const CDaBanInfo slab = SlabFromName(name);
@@ -596,6 +597,8 @@ TEST_F(SlabTest, SizesThatThePhotographsNameCannotGiveAreNamedAndKeptOutOfTheRep
         {"x_M_x_x_3_1_1_abc_3400_0_x.jpg", "高\"abc\"不是数字，厚\"0\"不是正数"},
         {"x_M_x_x_4_1_1_0_0_25_x.jpg", "高\"0\"不是正数，宽\"0\"不是正数"},
         {"x_M_x_x_5_1_1_x.jpg", "没有高、宽、厚"},
+        {"x_M_x_x_7_1_1_1,900_3400_25mm_x.jpg", "高\"1,900\"不是数字"},
+        {"x_M_x_x_8_1_1_1900_0x10_25_x.jpg", "宽\"0x10\"不是数字"},
     };
     double y = 0;
     for (const auto& [name, fault] : cases) {
@@ -608,8 +611,8 @@ TEST_F(SlabTest, SizesThatThePhotographsNameCannotGiveAreNamedAndKeptOutOfTheRep
     RunScript({Placing(AddPanel(L"A1", {-900, 0}), good, triangle),
                Placing(AddPanel(L"A2", {-900, 0}), SelectDaBanImages(1)[0], triangle)});
     const auto [output, rows] = YieldReport();
-    EXPECT_THAT(output,
-                AllOf(HasSubstr("1_1_1"), HasSubstr("5_1_1"), HasSubstr("所在的大板没有可用的尺寸，不计入出材率: A2")));
+    EXPECT_THAT(output, AllOf(HasSubstr("大板 1_1_1"), HasSubstr("大板 5_1_1"), HasSubstr("大板 7_1_1"),
+                              HasSubstr("大板 8_1_1"), HasSubstr("所在的大板没有可用的尺寸，不计入出材率: A2")));
     EXPECT_THAT(rows, ElementsAre("1|'6_1_1'|4.5|'A1'|600|300|0.18|0.18|0.04|", "'合并：'||4.5||||0.18|0.18|0.04|"));
     EXPECT_EQ(Workbook(m_folder / "出材率-east.xlsx").sheetCount(), 1);
 
