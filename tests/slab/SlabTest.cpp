@@ -555,6 +555,23 @@ TEST_F(SlabTest, TheYieldCountsWhatTheLabelsNowSayAndNamesEveryPieceItLeavesOut)
                               HasSubstr("1个产品的尺寸在排版之后改过，按现在的尺寸计入，大板上的轮廓仍是原来的: Z99")));
 }
 
+// A host that hands over the id of a copy on a slab nests a piece of the copy's product.
+TEST_F(SlabTest, APieceNestedFromACopyIsAPieceOfTheCopysProduct)
+{
+    NestOnePanel();
+    const AcDbObjectId copy = Nested<Quillmark>().objectId();
+    RunScript({Placing(copy, SelectDaBanImages(1)[0], "pts=0,0;600,0;600,300;0,300 basePt=1000,1000"),
+               "ModifylLabel CodePrefix=Z CodeIndex=99 SizeX=500", "300,150", ""});
+    auto [output, rows] = YieldReport();
+    EXPECT_THAT(rows, ElementsAre("1|'7_2_12'|4.5|'Z99'|500|300|0.15|0.3|0.0667|", "2|'7_2_12'||'Z99'|500|300|0.15|||",
+                                  "'合并：'||4.5||||0.3|0.3|0.0667|"));
+
+    RunScript({"DelLabel", "300,150", ""});
+    std::tie(output, rows) = YieldReport();
+    EXPECT_THAT(output, HasSubstr("2个产品的编号已删除，留在大板上的副本未计入: A1 A1"));
+    EXPECT_THAT(rows, ElementsAre("'合并：'||4.5||||0|0|0|"));
+}
+
 TEST_F(SlabTest, StoneCountsOnlyWithinTheSlabsRecordedSize)
 {
     // A square picture of a slab 1900 high and 3400 wide, brought to that size, shows 1500 mm of stone that is not
