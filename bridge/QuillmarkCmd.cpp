@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <climits>
 
 namespace Tolvex {
 
@@ -101,6 +102,24 @@ void Fill(Dravik::LableSet& target, const std::optional<CProductProperty>& label
 
 } // namespace
 
+void CheckLabelChanges(const Dravik::ProductProperty& changes)
+{
+    using Dravik::ProductProperty;
+    constexpr double kLeast = 0.001, kMost = 1e9, kByLayer = 256, kSteepest = 85;
+    const auto check = [](const wchar_t* name, double value, double lowest, double highest) {
+        if (value != ProductProperty::kUnchanged && !(value >= lowest && value <= highest))
+            throw Error(Format(L"%s 应为 %.10g 到 %.10g", name, lowest, highest));
+    };
+    check(L"CodeIndex", static_cast<double>(changes.CodeIndex), 0, INT_MAX);
+    check(L"SizeX", changes.SizeX, 0, kMost);
+    check(L"SizeY", changes.SizeY, 0, kMost);
+    check(L"LS3", changes.LS3, 0, kMost);
+    check(L"TextHeight", changes.TextHeight, kLeast, kMost);
+    check(L"TextWidthFactor", changes.TextWidthFactor, kLeast, kMost);
+    check(L"TextColor", changes.TextColor, 0, kByLayer);
+    check(L"TextOblique", changes.TextOblique, -kSteepest, kSteepest);
+}
+
 void QuillmarkCmd::SingleLabel()
 {
     RequireLoadedModule();
@@ -158,6 +177,7 @@ void QuillmarkCmd::GetModifylLabelSet(Dravik::LableSet& set)
 void QuillmarkCmd::ModifylLabel(const Dravik::ProductProperty& productProp)
 {
     RequireLoadedModule();
+    CheckLabelChanges(productProp);
     CProductProperty edit;
     CopyLabelMembers(productProp, edit);
     if (productProp.ProductDefine)

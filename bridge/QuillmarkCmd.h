@@ -4,6 +4,10 @@
 
 namespace Tolvex {
 
+// Throws Error for a value of an edit that no label can take, and that the module would wrap round or pass over in
+// silence.
+void CheckLabelChanges(const Dravik::ProductProperty& changes);
+
 // Numbering products, and editing their labels.
 class QuillmarkCmd {
 public:
@@ -23,7 +27,8 @@ public:
     // Each lets the user select the labels that the next ModifylLabel changes, and reads the first of them.
     void GetModifylLabelInfo(Dravik::ProductProperty& productProp);
     void GetModifylLabelSet(Dravik::LableSet& set);
-    // Applies every member that is not "unchanged", and forgets the labels.
+    // Applies every member that is not "unchanged", and forgets the labels. A value that no label can take throws Error
+    // first, as CheckLabelChanges does; the labels are then unchanged and still remembered.
     void ModifylLabel(const Dravik::ProductProperty& productProp);
 
     // For a host that keeps no table of definitions: the whole definition of each label that the next ModifylLabel

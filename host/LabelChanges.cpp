@@ -1,9 +1,8 @@
 #include "host/LabelChanges.h"
+#include "bridge/QuillmarkCmd.h"
 
 #include "host/NumberingSettings.h"
 #include "host/commands/CommandKeys.h"
-
-#include <climits>
 
 using Dravik::ProductProperty;
 
@@ -33,24 +32,6 @@ constexpr Dravik::Field<ProductProperty> kLabelFields[] = {
     {L"DisplayMatAndCount", &ProductProperty::DisplayMatAndCount},
 };
 
-// The module would wrap such a value round, or pass over it in silence.
-void CheckRanges(const ProductProperty& changes)
-{
-    constexpr double kLeast = 0.001, kMost = 1e9, kByLayer = 256, kSteepest = 85;
-    const auto check = [](const wchar_t* name, double value, double lowest, double highest) {
-        if (value != ProductProperty::kUnchanged && (value < lowest || value > highest))
-            throw Error(Format(L"%s 应为 %.10g 到 %.10g", name, lowest, highest));
-    };
-    check(L"CodeIndex", static_cast<double>(changes.CodeIndex), 0, INT_MAX);
-    check(L"SizeX", changes.SizeX, 0, kMost);
-    check(L"SizeY", changes.SizeY, 0, kMost);
-    check(L"LS3", changes.LS3, 0, kMost);
-    check(L"TextHeight", changes.TextHeight, kLeast, kMost);
-    check(L"TextWidthFactor", changes.TextWidthFactor, kLeast, kMost);
-    check(L"TextColor", changes.TextColor, 0, kByLayer);
-    check(L"TextOblique", changes.TextOblique, -kSteepest, kSteepest);
-}
-
 } // namespace
 
 Dravik::Fields<ProductProperty> LabelFields()
@@ -65,7 +46,7 @@ ProductProperty TakeLabelChanges(CommandKeys& keys, Dravik::ProductDefine defini
     if (TakeDefinition(keys, definition))
         changes.ProductDefine = definition;
     keys.finish();
-    CheckRanges(changes);
+    Tolvex::CheckLabelChanges(changes);
     if (changes.ProductDefine && definition.MaterialNM.IsEmpty())
         throw Error(L"产品没有材料，请同时给出 MaterialNM");
     return changes;

@@ -34,11 +34,21 @@ void RemarkOnProducts(const AcDbObjectIdArray& codeIds, const CString& remark)
 
 AcDbObjectId ProductOfCode(AcDbObjectId codeId)
 {
-    const auto* code = Peek<AcDbEntity>(codeId);
-    if (!CXDataUtil::IsPartOfNestedPiece(code))
-        return codeId;
-    const AcDbObjectId product = CXDataUtil::GetProductOrgNoId(code);
-    return Peek<AcDbText>(product) ? product : AcDbObjectId();
+    // A host may nest a copy again, and the new copy is then one of a copy: it too stands for the product at the end.
+    constexpr int kLongestChain = 100;
+    AcDbObjectId id = codeId;
+    for (int step = 0; step < kLongestChain; ++step) {
+        const auto* code = Peek<AcDbEntity>(id);
+        if (!CXDataUtil::IsPartOfNestedPiece(code))
+            return id;
+        const AcDbObjectId source = CXDataUtil::GetProductOrgNoId(code);
+        if (source == id)
+            return id;
+        if (!Peek<AcDbText>(source))
+            return {};
+        id = source;
+    }
+    return {};
 }
 
 void RemarkOnCopiesOfDeletedProducts(const AcDbObjectIdArray& copyIds)

@@ -15,8 +15,8 @@ void SelectProductCodeTexts(AcDbObjectIdArray& textIds, int withSubCodes);
 void RemarkOnProducts(const AcDbObjectIdArray& codeIds, const CString& remark);
 
 // A piece nested on a slab carries a copy of its product's label or code text, and stands for that product as it is
-// now. Gives the product's own label or text for a copy, the code itself for any other, and null for a copy whose
-// product has been deleted: the copy is then no product at all.
+// now. Gives the product's own label or text for a copy, also for a copy of a copy, the code itself for any other, and
+// null for a copy whose product has been deleted: the copy is then no product at all.
 AcDbObjectId ProductOfCode(AcDbObjectId codeId);
 
 // Names the copies of deleted products, which every count leaves out.

@@ -16,6 +16,8 @@
 #include "platform/editor/Output.h"
 #include "platform/editor/Prompts.h"
 #include "platform/editor/Selection.h"
+#include "platform/geometry/Limits.h"
+#include "platform/system/Error.h"
 #include "slab/ImageCommand.h"
 #include "slab/SlabImages.h"
 
@@ -234,6 +236,14 @@ void CImageCommand::TrimProductImg(const AcGePoint2dArray& points, std::int64_t 
     // An outline without a point is no piece, and would leave a copy of the label on the slab with nothing under it.
     if (points.isEmpty())
         return;
+    // A host may hand over any number; one that no drawing can hold would leave this one unable to be saved.
+    const auto isAbsurd = [](const AcGePoint2d& point) { return IsAbsurd(point.x) || IsAbsurd(point.y); };
+    const CString absurd = std::ranges::any_of(points, isAbsurd) ? L"pts"
+                           : isAbsurd(place)                     ? L"basePt"
+                           : IsAbsurd(angle)                     ? L"rotation"
+                                                                 : L"";
+    if (!absurd.IsEmpty())
+        throw Error(Format(L"TrimProductImg 的 %s 中有图纸容不下的数", absurd));
     const DocumentLock lock;
     const AcDbObjectId nestingLayer = NestingLayer(), product = IdFromHost(productId), slab = IdFromHost(imageId);
     AcDbExtents slabBox;

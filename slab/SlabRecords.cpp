@@ -4,6 +4,7 @@
 #include "base/StringUtil.h"
 #include "model/XDataUtil.h"
 
+#include <algorithm>
 #include <cwctype>
 
 namespace {
@@ -19,22 +20,31 @@ bool ComesBefore(const CDaBanInfo& a, const CDaBanInfo& b)
     return a.m_LiaoHao.CompareNoCase(b.m_LiaoHao) < 0;
 }
 
-// As a size is read: blanks, a sign, then digits with or without a decimal point.
-bool StartsWithNumber(const CString& text)
+// As a size is read: blanks, a sign, then digits with or without a decimal point; a unit may follow, as in "25mm". A
+// number that more digits follow, as "1,900" or "0x10", is no size: its first part would be taken for all of it.
+bool IsReadableSize(const CString& text)
 {
     std::wstring_view rest = text.View();
     while (!rest.empty() && std::iswspace(rest.front()))
         rest.remove_prefix(1);
-    if (!rest.empty() && (rest.front() == L'+' || rest.front() == L'-'))
-        rest.remove_prefix(1);
-    if (!rest.empty() && rest.front() == L'.')
-        rest.remove_prefix(1);
-    return !rest.empty() && std::iswdigit(rest.front());
+    const std::wstring_view number = rest.substr(0, rest.find_first_not_of(L"+-.0123456789eE"));
+    std::wstring_view digits = number;
+    if (!digits.empty() && (digits.front() == L'+' || digits.front() == L'-'))
+        digits.remove_prefix(1);
+    if (!digits.empty() && digits.front() == L'.')
+        digits.remove_prefix(1);
+    return !digits.empty() && std::iswdigit(digits.front()) &&
+           std::ranges::none_of(rest.substr(number.size()), [](wchar_t c) { return std::iswdigit(c) != 0; });
+}
+
+double SizeOfField(const CString& text)
+{
+    return IsReadableSize(text) ? text.ToDouble() : 0;
 }
 
 CString FaultOfSide(const wchar_t* field, const CString& text, double side)
 {
-    if (!StartsWithNumber(text))
+    if (!IsReadableSize(text))
         return Format(L"%s\"%s\"不是数字", field, text);
     if (!(side > 0))
         return Format(L"%s\"%s\"不是正数", field, text);
@@ -85,9 +95,9 @@ CDaBanInfo SlabFromName(const CString& name)
         slab.m_BanHao = Join({slab.m_LiaoHao, slab.m_ZaHao, slab.m_PianHao}, L"_");
     }
     if (goesPast(kThickness)) {
-        slab.m_Height = (slab.m_HeightText = fields[kHeight]).ToDouble();
-        slab.m_Width = (slab.m_WidthText = fields[kWidth]).ToDouble();
-        slab.m_Thickness = (slab.m_ThicknessText = fields[kThickness]).ToDouble();
+        slab.m_Height = SizeOfField(slab.m_HeightText = fields[kHeight]);
+        slab.m_Width = SizeOfField(slab.m_WidthText = fields[kWidth]);
+        slab.m_Thickness = SizeOfField(slab.m_ThicknessText = fields[kThickness]);
     }
     return slab;
 }

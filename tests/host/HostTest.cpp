@@ -1,4 +1,5 @@
 #include "bridge/Common.h"
+#include "bridge/ImageCmd.h"
 #include "bridge/LabelSet.h"
 #include "bridge/ProductPrdCmd.h"
 #include "bridge/QuillmarkCmd.h"
@@ -96,6 +97,50 @@ TEST_F(HostTest, TheBridgesSmallServicesAnswerEvenWhenThereIsNothing)
     EXPECT_EQ(Tolvex::TextUtilCLR::TranString(CString(std::wstring_view(L"A1\0B", 4))), L"A1");
     EXPECT_TRUE(Tolvex::TKUtilCLR::GetTextByTK().empty());
     EXPECT_FALSE(Tolvex::ProductPrdCmd().OpenOrActiveDocment(L"missing.dxf"));
+}
+
+// Numbers that no drawing can hold would leave it unable to be saved, and a number that an int cannot hold would come
+// out wrapped round on the label.
+TEST_F(HostTest, ABridgeCallWithNumbersThatNoDrawingCanHoldChangesNothing)
+{
+    const AcDbObjectId label = AddPanel(L"A1", {0, 0});
+    const std::int64_t id = label.asOldId();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::size_t entities = Entities<AcDbEntity>().size();
+    const std::pair<const char*, std::function<void()>> calls[] = {
+        {"pts",
+         [&] {
+             Tolvex::ImageCmd::TrimProductImg({{0, 0}, {nan, 0}, {0, 100}}, id, 0, {0, 0}, 0);
+         }},
+        {"pts",
+         [&] {
+             Tolvex::ImageCmd::TrimProductImg({{0, 0}, {1e300, 0}, {0, 100}}, id, 0, {0, 0}, 0);
+         }},
+        {"basePt",
+         [&] {
+             Tolvex::ImageCmd::TrimProductImg({{0, 0}, {100, 0}, {0, 100}}, id, 0, {0, -1e12}, 0);
+         }},
+        {"rotation",
+         [&] {
+             Tolvex::ImageCmd::TrimProductImg({{0, 0}, {100, 0}, {0, 100}}, id, 0, {0, 0}, nan);
+         }},
+        {"CodeIndex",
+         [&] {
+             Tolvex::QuillmarkCmd().GetLabelInfo(Format(L"%d", id), *std::make_unique<Dravik::ProductProperty>());
+             Tolvex::QuillmarkCmd().ModifylLabel({.CodeIndex = 5'000'000'005});
+         }},
+        {"SizeY",
+         [&] {
+             Tolvex::QuillmarkCmd().GetLabelInfo(Format(L"%d", id), *std::make_unique<Dravik::ProductProperty>());
+             Tolvex::QuillmarkCmd().ModifylLabel({.SizeY = -5});
+         }},
+    };
+    for (const auto& [name, call] : calls)
+        EXPECT_THAT(call, ThrowsMessage<Error>(HasSubstr(name))) << name;
+    Tolvex::QuillmarkCmd().ForgetLabels();
+    EXPECT_EQ(std::tuple(LabelAt(label).CodeIndex, LabelAt(label).SizeY), std::tuple(1, 300));
+    EXPECT_EQ(Entities<AcDbEntity>().size(), entities);
+    RunScript({"SAVEAS " + (m_folder / "saved.dxf").string()});
 }
 
 // An edit of sizes sets the area as an edit of the angle does: from whole millimetres, with the allowances it gives.

@@ -138,6 +138,7 @@ TEST(SlabRecordTest, AGroupOfFieldsCountsOnlyWhenAnotherFieldFollows)
         {L"a_M_c_d_12A_2_3", L"M  -1 -1 0 0 0"},
         {L"a_M__d_12A_2_A3_1500_3000_25", L"M 12A_2_A3 12 0 0 0 0"},
         {L"a_M_c_d_7_2_3_1500_3000_25mm_x", L"M 7_2_3 7 3 1500 3000 25"},
+        {L"a_M_c_d_7_2_3_1,500_0x10_ 25 4_x", L"M 7_2_3 7 3 0 0 0"},
     };
     for (const auto& [name, expected] : cases) {
         const CDaBanInfo slab = SlabFromName(name);
@@ -554,6 +555,23 @@ TEST_F(SlabTest, TheYieldCountsWhatTheLabelsNowSayAndNamesEveryPieceItLeavesOut)
                               HasSubstr("1个产品的尺寸在排版之后改过，按现在的尺寸计入，大板上的轮廓仍是原来的: Z99")));
 }
 
+// A host that hands over the id of a copy on a slab nests a piece of the copy's product.
+TEST_F(SlabTest, APieceNestedFromACopyIsAPieceOfTheCopysProduct)
+{
+    NestOnePanel();
+    const AcDbObjectId copy = Nested<Quillmark>().objectId();
+    RunScript({Placing(copy, SelectDaBanImages(1)[0], "pts=0,0;600,0;600,300;0,300 basePt=1000,1000"),
+               "ModifylLabel CodePrefix=Z CodeIndex=99 SizeX=500", "300,150", ""});
+    auto [output, rows] = YieldReport();
+    EXPECT_THAT(rows, ElementsAre("1|'7_2_12'|4.5|'Z99'|500|300|0.15|0.3|0.0667|", "2|'7_2_12'||'Z99'|500|300|0.15|||",
+                                  "'合并：'||4.5||||0.3|0.3|0.0667|"));
+
+    RunScript({"DelLabel", "300,150", ""});
+    std::tie(output, rows) = YieldReport();
+    EXPECT_THAT(output, HasSubstr("2个产品的编号已删除，留在大板上的副本未计入: A1 A1"));
+    EXPECT_THAT(rows, ElementsAre("'合并：'||4.5||||0|0|0|"));
+}
+
 TEST_F(SlabTest, StoneCountsOnlyWithinTheSlabsRecordedSize)
 {
     // A square picture of a slab 1900 high and 3400 wide, brought to that size, shows 1500 mm of stone that is not
@@ -596,6 +614,8 @@ TEST_F(SlabTest, SizesThatThePhotographsNameCannotGiveAreNamedAndKeptOutOfTheRep
         {"x_M_x_x_3_1_1_abc_3400_0_x.jpg", "高\"abc\"不是数字，厚\"0\"不是正数"},
         {"x_M_x_x_4_1_1_0_0_25_x.jpg", "高\"0\"不是正数，宽\"0\"不是正数"},
         {"x_M_x_x_5_1_1_x.jpg", "没有高、宽、厚"},
+        {"x_M_x_x_7_1_1_1,900_3400_25mm_x.jpg", "高\"1,900\"不是数字"},
+        {"x_M_x_x_8_1_1_1900_0x10_25_x.jpg", "宽\"0x10\"不是数字"},
     };
     double y = 0;
     for (const auto& [name, fault] : cases) {
@@ -608,8 +628,8 @@ TEST_F(SlabTest, SizesThatThePhotographsNameCannotGiveAreNamedAndKeptOutOfTheRep
     RunScript({Placing(AddPanel(L"A1", {-900, 0}), good, triangle),
                Placing(AddPanel(L"A2", {-900, 0}), SelectDaBanImages(1)[0], triangle)});
     const auto [output, rows] = YieldReport();
-    EXPECT_THAT(output,
-                AllOf(HasSubstr("1_1_1"), HasSubstr("5_1_1"), HasSubstr("所在的大板没有可用的尺寸，不计入出材率: A2")));
+    EXPECT_THAT(output, AllOf(HasSubstr("大板 1_1_1"), HasSubstr("大板 5_1_1"), HasSubstr("大板 7_1_1"),
+                              HasSubstr("大板 8_1_1"), HasSubstr("所在的大板没有可用的尺寸，不计入出材率: A2")));
     EXPECT_THAT(rows, ElementsAre("1|'6_1_1'|4.5|'A1'|600|300|0.18|0.18|0.04|", "'合并：'||4.5||||0.18|0.18|0.04|"));
     EXPECT_EQ(Workbook(m_folder / "出材率-east.xlsx").sheetCount(), 1);
 
