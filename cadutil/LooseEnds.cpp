@@ -6,6 +6,7 @@
 #include "platform/database/Line.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -90,6 +91,23 @@ bool MeetsNear(const AcGePoint3d& point, const LooseEnd& end)
     });
 }
 
+// Where behind the end the joint may lie. A straight stroke may run on past the joint by any length: the joint lies no
+// further back than the other stroke reaches beside it, and at least as far as gap closing reaches. Along other curves,
+// nothing: only as far as gap closing reaches.
+std::optional<AcDbLine> StretchBehind(const AcDbCurve& owner, const AcGePoint3d& point, const AcDbCurve& nearest)
+{
+    const auto* line = AcDbLine::cast(&owner);
+    if (!line)
+        return std::nullopt;
+    const AcGePoint3d far =
+        line->startPoint().distanceTo(point) <= kTouchTolerance ? line->endPoint() : line->startPoint();
+    const AcGeVector3d back = (far - point).normal();
+    const double reached =
+        std::max((nearest.startPoint() - point).dotProduct(back), (nearest.endPoint() - point).dotProduct(back));
+    const double length = point.distanceTo(far);
+    return AcDbLine(point, point + back * std::clamp(reached, std::min(kLongestOvershoot, length), length));
+}
+
 // Whether the first curve that the end's own curve meets behind the end is a joint on its far side from the nearest
 // curve that reaches that curve, as a head joint does that one stroke of a bed joint runs on past, while the other
 // stroke comes up beside it. The space between the strokes up to the end then opens only into the stone beyond the
@@ -101,13 +119,15 @@ bool IsJoinedBehind(const AcGePoint3d& point, const LooseEnd& end, std::span<con
     const AcDbCurve& owner = *curves[end.position];
     // Several curves may meet it at the same place, such as a joint and a short line that gap closing has added.
     std::vector<std::pair<const AcDbCurve*, AcGePoint3d>> meetings;
-    double nearest = kLongestOvershoot;
-    for (const auto position : nearby.Near(point, kLongestOvershoot)) {
+    const std::optional<AcDbLine> stretch = StretchBehind(owner, point, *end.nearest);
+    const double reach = stretch ? stretch->length() : kLongestOvershoot;
+    double nearest = reach;
+    for (const auto position : stretch ? nearby.Near(*stretch) : nearby.Near(point, kLongestOvershoot)) {
         const AcDbCurve* other = curves[position];
         if (!other || other == &owner || other == end.nearest)
             continue;
         for (const AcGePoint3d& meeting : owner.intersectWith(*other).value_or(AcGePoint3dArray())) {
-            if (meeting.distanceTo(point) <= kLongestOvershoot) {
+            if (meeting.distanceTo(point) <= reach) {
                 meetings.emplace_back(other, meeting);
                 nearest = std::min(nearest, meeting.distanceTo(point));
             }
