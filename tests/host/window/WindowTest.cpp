@@ -282,6 +282,40 @@ TEST_F(WindowTest, ThePanelRefusesAThicknessThatIsNotWholeAndKeepsTheOneBefore)
     EXPECT_EQ(NumberingSettings().ProductDef->Thickness, 30);
 }
 
+// Nothing that is typed is dropped on the way, so a comma or an exponent cannot make 25,5 into 255.
+TEST_F(WindowTest, ThePanelNamesEachWrongThicknessByItsCaptionAndKeepsTheOneBefore)
+{
+    const std::pair<QString, std::string> typed[] = {
+        {"25,5", "厚度 应为整数, 而不是 \"25,5\""},
+        {"1e1", "厚度 应为整数, 而不是 \"1e1\""},
+        {"３０", "厚度 应为整数, 而不是 \"３０\""},
+        {"30.0", "厚度 应为整数, 而不是 \"30.0\""},
+        {"-5", "厚度 不能小于 0"},
+    };
+    const auto fill = [&](const QString& text) {
+        QTest::mouseClick(&Widget("Thickness"), Qt::LeftButton);
+        Press(Qt::Key_A, Qt::ControlModifier);
+        Type(text);
+        Press(Qt::Key_Tab);
+    };
+    Steps steps{[&] { fill("30"); }};
+    for (const auto& [text, message] : typed) {
+        steps.insert(steps.end(), {[&] { fill(text); },
+                                   [&] {
+                                       EXPECT_EQ(MessageText(), message) << text.toStdString();
+                                       ClickButton("确定");
+                                   },
+                                   [&] {
+                                       EXPECT_EQ(Widget<QLineEdit>("Thickness").text(), "30") << text.toStdString();
+                                       EXPECT_EQ(NumberingSettings().ProductDef->Thickness, 30) << text.toStdString();
+                                   }});
+    }
+    // Blanks around a whole number are no fault.
+    steps.push_back([&] { fill(" 40 "); });
+    User(steps);
+    EXPECT_EQ(NumberingSettings().ProductDef->Thickness, 40);
+}
+
 TEST_F(WindowTest, ADialogTakesKeysAndClicksAndStepsAsideForAPick)
 {
     CQuillmarkDlg dialog;
