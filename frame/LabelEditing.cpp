@@ -9,6 +9,7 @@
 #include "model/CodeTexts.h"
 #include "model/ProductProperty.h"
 #include "model/Quillmark.h"
+#include "model/RepeatedCodes.h"
 #include "platform/editor/Selection.h"
 
 #include <cmath>
@@ -162,4 +163,6 @@ void CQuillmarkCommand::ModifylLabel(const AcDbObjectIdArray& ids, const CProduc
     if (!edit)
         return;
     ChangeLabels(ids, [&](Quillmark& label) { Change(label, *edit); });
+    // A new code, or new sizes, may make one code stand for two products.
+    CodeOwners().AddDrawing(ids);
 }

@@ -1,7 +1,9 @@
 #include "model/RepeatedCodes.h"
 
 #include "model/ProductEquality.h"
+#include "model/ProductPropertyPtrList.h"
 #include "platform/editor/Output.h"
+#include "platform/editor/SelectionSet.h"
 
 bool CodeOwners::Add(const CProductProperty& product, bool report)
 {
@@ -13,4 +15,15 @@ bool CodeOwners::Add(const CProductProperty& product, bool report)
     if (report && !std::exchange(m_reported[product.PartNO], true))
         acutPrintf(L"\n编号 %s 重复：它已经是另一个产品的编号", product.PartNO);
     return true;
+}
+
+void CodeOwners::AddDrawing(const AcDbObjectIdArray& checked)
+{
+    AcDbObjectIdArray labels;
+    CProductPropertyPtrList::GetAllProductNo(labels, 1);
+    const SelectionSet last(checked);
+    for (const bool report : {false, true})
+        for (const AcDbObjectId& id : labels)
+            if (last.contains(id) == report)
+                Add(CProductProperty(id), report);
 }
