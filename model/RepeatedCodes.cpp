@@ -10,7 +10,14 @@ bool CodeOwners::Add(const CProductProperty& product, bool report)
     if (product.PartNO.IsEmpty())
         return false;
     const auto [first, isNew] = m_first.try_emplace(product.PartNO, product);
-    if (isNew || IsSameProduct(product, first->second, false))
+    if (isNew)
+        return false;
+    // The same stone in another box, place or page is still one product.
+    CProductProperty placed = product;
+    placed.UsePosition = first->second.UsePosition;
+    placed.PackageNO = first->second.PackageNO;
+    placed.PageNo = first->second.PageNo;
+    if (IsSameProduct(placed, first->second, false))
         return false;
     if (report && !std::exchange(m_reported[product.PartNO], true))
         acutPrintf(L"\n编号 %s 重复：它已经是另一个产品的编号", product.PartNO);

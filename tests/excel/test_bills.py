@@ -232,8 +232,9 @@ class Bills(ProgramTest):
         self.assertCountEqual(self.orders("SELECT PartNO, Size1, Number FROM ProductPrdDetail"),
                               [("B1~2", 750, 3), ("B1", 900, 1)])
 
-    def test_a_code_is_named_as_repeated_whichever_label_held_it_first(self):
-        """Bonded pieces are billed, so their codes count; and a label changed to another's code is named at once."""
+    def test_a_code_is_named_as_repeated_when_it_stands_for_two_different_stones(self):
+        """Bonded pieces are billed, so their codes count; a label changed to another's code is named at once; equal stones
+        in other boxes or places are no other product."""
         drawing = ezdxf.new(setup=True)
         for left, length in ((0, 750), (1000, 750), (2000, 900)):
             drawing.modelspace().add_lwpolyline([(left, 0), (left + length, 0), (left + length, 400), (left, 400)],
@@ -248,12 +249,17 @@ class Bills(ProgramTest):
                                 "@enter"], "B1"),
             "a changed size": (["SingleLabel", "375,200", "@enter", "LabelSet CodeIndex=1", "SingleLabel", "1375,200",
                                 "@enter", "ModifylLabel SizeX=700", "1375,200", "@enter"], "B1"),
+            # Equal stones are one product wherever they lie.
+            "equal in two boxes": (["SingleLabel", "375,200", "@enter", "LabelSet CodeIndex=1", "SingleLabel",
+                                    "1375,200", "@enter", "ProductBoxLabel", "375,200", "@enter", "375,-300"], None),
+            "equal in two places": (["LabelSet Position=东", "SingleLabel", "375,200", "@enter",
+                                     "LabelSet Position=西 CodeIndex=1", "SingleLabel", "1375,200", "@enter"], None),
         }
         for name, (lines, code) in cases.items():
             with self.subTest(name):
                 made = self.run_script([settings, *lines, "SAVEAS labels.dxf"], "east.dxf")
-                self.assertEqual(re.findall(r"编号 (\S+) 重复", made.stdout), [code])
-                self.assertEqual(re.findall(r"编号 (\S+) 重复", self.bill().stdout), [code])
+                self.assertEqual(re.findall(r"编号 (\S+) 重复", made.stdout), [code] if code else [])
+                self.assertEqual(re.findall(r"编号 (\S+) 重复", self.bill().stdout), [code] if code else [])
 
     def test_rows_and_summary_follow_labels_that_were_changed(self):
         self.draw([label("L", 1, "直线条", 1200, 100), label("L", 2, "直线条", 1200, 100),
