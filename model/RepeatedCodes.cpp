@@ -2,8 +2,12 @@
 
 #include "model/ProductEquality.h"
 #include "model/ProductPropertyPtrList.h"
+#include "model/Quillmark.h"
+#include "platform/database/Open.h"
 #include "platform/editor/Output.h"
 #include "platform/editor/SelectionSet.h"
+
+#include <unordered_set>
 
 bool CodeOwners::Add(const CProductProperty& product, bool report)
 {
@@ -29,8 +33,17 @@ void CodeOwners::AddDrawing(const AcDbObjectIdArray& checked)
     AcDbObjectIdArray labels;
     CProductPropertyPtrList::GetAllProductNo(labels, 1);
     const SelectionSet last(checked);
+    // Only a code that one of those checked bears can be repeated by them; the others need not be read in full.
+    std::unordered_set<CString> codes;
+    for (const AcDbObjectId id : checked)
+        if (const auto* label = Peek<Quillmark>(id))
+            codes.insert(label->PartNO);
+    const auto isOfInterest = [&](AcDbObjectId id) {
+        const auto* label = checked.isEmpty() ? nullptr : Peek<Quillmark>(id);
+        return checked.isEmpty() || (label && codes.contains(label->PartNO));
+    };
     for (const bool report : {false, true})
-        for (const AcDbObjectId& id : labels)
-            if (last.contains(id) == report)
+        for (const AcDbObjectId id : labels)
+            if (last.contains(id) == report && isOfInterest(id))
                 Add(CProductProperty(id), report);
 }
