@@ -9,6 +9,7 @@
 #include "model/CodeTexts.h"
 #include "model/ProductProperty.h"
 #include "model/Quillmark.h"
+#include "model/RepeatedCodes.h"
 #include "platform/editor/Selection.h"
 
 #include <cmath>
@@ -62,11 +63,10 @@ void ChangeLettering(Quillmark& label, const CProductProperty& edit)
         label.setOblique(ToRadians(edit.TextOblique));
 }
 
-// With the allowances that the edit gives; one that it leaves out counts 0.
-double AreaWithAllowances(double length, double width, const CProductProperty& edit)
+// With the allowances that the label has once it is edited: one that an earlier edit gave is still cut, and counts.
+double AreaWithAllowances(double length, double width, const Quillmark& label)
 {
-    const auto allowance = [](double edited) { return IsGiven(edited) ? edited : 0; };
-    return OutlineSize{length + allowance(edit.AddSizeX), width + allowance(edit.AddSizeY)}.Area();
+    return OutlineSize{length + label.AddSizeX, width + label.AddSizeY}.Area();
 }
 
 // The area follows the sizes, or the bill's summary would disagree with its rows.
@@ -83,7 +83,7 @@ void ChangeSizes(Quillmark& label, const CProductProperty& edit)
     if (label.ArcLength > 0 && label.ArcHeight != earlierHeight)
         label.Qty = label.ValidArea = label.ArcLength * label.ArcHeight / 1e6;
     else if (label.ArcLength <= 0 && sizes() != earlierSizes)
-        label.Qty = AreaWithAllowances(label.SizeX, label.SizeY, edit);
+        label.Qty = AreaWithAllowances(label.SizeX, label.SizeY, label);
 }
 
 void MeasureAtNewAngle(Quillmark& label, const CProductProperty& edit)
@@ -95,7 +95,7 @@ void MeasureAtNewAngle(Quillmark& label, const CProductProperty& edit)
     label.Rotation = edit.Rotation;
     label.SizeX = size.length;
     label.SizeY = size.width;
-    label.Qty = AreaWithAllowances(size.length, size.width, edit);
+    label.Qty = AreaWithAllowances(size.length, size.width, label);
 }
 
 void Change(Quillmark& label, const CProductProperty& edit)
@@ -162,4 +162,6 @@ void CQuillmarkCommand::ModifylLabel(const AcDbObjectIdArray& ids, const CProduc
     if (!edit)
         return;
     ChangeLabels(ids, [&](Quillmark& label) { Change(label, *edit); });
+    // A new code, or new sizes, may make one code stand for two products.
+    CodeOwners().AddDrawing(ids);
 }

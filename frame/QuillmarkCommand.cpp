@@ -91,10 +91,7 @@ AcDbObjectId CQuillmarkCommand::AddLabel(std::unique_ptr<Quillmark> label)
 {
     if (!m_codes) {
         m_codes = std::make_shared<CodeOwners>();
-        AcDbObjectIdArray labels;
-        CProductPropertyPtrList::GetAllProductNo(labels, 0);
-        for (const AcDbObjectId& id : labels)
-            m_codes->Add(CProductProperty(id), false);
+        m_codes->AddDrawing();
     }
     const AcDbObjectId id = CCADUtil::AddToModelSpace(std::move(label));
     if (!id.isNull())

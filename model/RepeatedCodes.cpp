@@ -1,16 +1,49 @@
 #include "model/RepeatedCodes.h"
 
 #include "model/ProductEquality.h"
+#include "model/ProductPropertyPtrList.h"
+#include "model/Quillmark.h"
+#include "platform/database/Open.h"
 #include "platform/editor/Output.h"
+#include "platform/editor/SelectionSet.h"
+
+#include <unordered_set>
 
 bool CodeOwners::Add(const CProductProperty& product, bool report)
 {
     if (product.PartNO.IsEmpty())
         return false;
     const auto [first, isNew] = m_first.try_emplace(product.PartNO, product);
-    if (isNew || IsSameProduct(product, first->second, false))
+    if (isNew)
+        return false;
+    // The same stone in another box, place or page is still one product.
+    CProductProperty placed = product;
+    placed.UsePosition = first->second.UsePosition;
+    placed.PackageNO = first->second.PackageNO;
+    placed.PageNo = first->second.PageNo;
+    if (IsSameProduct(placed, first->second, false))
         return false;
     if (report && !std::exchange(m_reported[product.PartNO], true))
         acutPrintf(L"\n编号 %s 重复：它已经是另一个产品的编号", product.PartNO);
     return true;
+}
+
+void CodeOwners::AddDrawing(const AcDbObjectIdArray& checked)
+{
+    AcDbObjectIdArray labels;
+    CProductPropertyPtrList::GetAllProductNo(labels, 1);
+    const SelectionSet last(checked);
+    // Only a code that one of those checked bears can be repeated by them; the others need not be read in full.
+    std::unordered_set<CString> codes;
+    for (const AcDbObjectId id : checked)
+        if (const auto* label = Peek<Quillmark>(id))
+            codes.insert(label->PartNO);
+    const auto isOfInterest = [&](AcDbObjectId id) {
+        const auto* label = checked.isEmpty() ? nullptr : Peek<Quillmark>(id);
+        return checked.isEmpty() || (label && codes.contains(label->PartNO));
+    };
+    for (const bool report : {false, true})
+        for (const AcDbObjectId id : labels)
+            if (last.contains(id) == report && isOfInterest(id))
+                Add(CProductProperty(id), report);
 }

@@ -10,6 +10,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -51,10 +54,19 @@ void AdjustDaBanImages()
     if (slabIds.isEmpty())
         return acutPrintf(L"\n没有选择大板图片");
     CModifyDaBanImgDlg dialog;
-    if (CDaBanInfo first; CXDataUtil::GetDaBanInfo(slabIds.front(), first)) {
-        dialog.m_SlabWidth = first.m_Width;
-        dialog.m_SlabHeight = first.m_Height;
+    // The size that all of them record. Where they differ, none is offered, so that an OK at once brings no slab to
+    // the size of another.
+    std::optional<std::pair<double, double>> common;
+    for (const AcDbObjectId id : slabIds) {
+        CDaBanInfo slab;
+        const auto size =
+            CXDataUtil::GetDaBanInfo(id, slab) ? std::pair(slab.m_Width, slab.m_Height) : std::pair(0., 0.);
+        if (common && *common != size)
+            common = std::pair(0., 0.);
+        else
+            common = size;
     }
+    std::tie(dialog.m_SlabWidth, dialog.m_SlabHeight) = common.value();
     if (dialog.DoModal() != IDOK)
         return;
 

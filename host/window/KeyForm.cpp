@@ -31,12 +31,9 @@ void KeyForm::add(QFormLayout& rows, const KeyField& field)
         QObject::connect(combo, &QComboBox::activated, m_onEdited);
         widget = combo;
     } else {
+        // A number is not filtered as it is typed: a point, comma or exponent that were dropped would make 25,5 into
+        // 255. What is typed is seen, and refused when it is taken.
         auto* edit = new QLineEdit;
-        if (field.kind != Kind::Text) {
-            // A whole number is typed as any other, so that a point typed by mistake is seen and refused, not dropped.
-            const QRegularExpression number(R"(-?\d*\.?\d*)");
-            edit->setValidator(new QRegularExpressionValidator(number, edit));
-        }
         QObject::connect(edit, &QLineEdit::editingFinished, m_onEdited);
         widget = edit;
     }
@@ -70,17 +67,30 @@ void KeyForm::setChoices(const QString& key, const QStringList& choices)
     changed.known = changed.value();
 }
 
+// Why a number field cannot take what it holds; empty when it can.
+QString KeyForm::Row::fault(const QString& value) const
+{
+    static const QRegularExpression whole(QRegularExpression::anchoredPattern(R"([-+]?\d{1,9})"));
+    static const QRegularExpression decimal(QRegularExpression::anchoredPattern(R"([-+]?(\d+\.?\d*|\.\d+))"));
+    const bool isWhole = field.kind == Kind::Integer;
+    if (!(isWhole ? whole : decimal).match(value).hasMatch())
+        return QString("%1 应为%2, 而不是 \"%3\"").arg(field.label, isWhole ? "整数" : "数字", value);
+    if (field.least && value.toDouble() < *field.least)
+        return QString("%1 不能小于 %2").arg(field.label).arg(*field.least);
+    return {};
+}
+
 QString KeyForm::takeChanges(QStringList* refused)
 {
-    static const QRegularExpression whole(QRegularExpression::anchoredPattern(R"(-?\d{1,9})"));
     QString arguments;
     for (Row& row : m_rows) {
         QString value = row.value();
         const bool isNumber = row.field.kind == Kind::Integer || row.field.kind == Kind::Number;
         if (isNumber && value.isEmpty()) {
             row.setValue(row.known);
-        } else if (refused && row.field.kind == Kind::Integer && value != row.known && !whole.match(value).hasMatch()) {
-            *refused << QString("%1 应为整数, 而不是 \"%2\"").arg(row.field.label, value);
+        } else if (const QString fault = isNumber && refused && value != row.known ? row.fault(value) : QString();
+                   !fault.isEmpty()) {
+            *refused << fault;
             row.setValue(row.known);
         } else if (std::exchange(row.known, value) != value) {
             if (value.isEmpty() || value.contains(QRegularExpression(R"([\s"\x{3000}])")))

@@ -4,6 +4,7 @@
 #include <QFormLayout>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 struct KeyField {
@@ -14,6 +15,8 @@ struct KeyField {
     Kind kind = Kind::Text;
     // A Choice gives its text as the value, a NumberedChoice its index.
     QStringList choices;
+    // The least that a number may be.
+    std::optional<double> least;
 };
 
 class KeyForm {
@@ -27,8 +30,8 @@ public:
     // Keeps the value.
     void setChoices(const QString& key, const QStringList& choices);
     // ` key="value"` for each field that differs from what was shown or taken last. An emptied number does not count.
-    // With `refused`, a whole-number field that holds anything else is not taken either: it shows its value again, and
-    // a message that names it by its caption goes into `refused`.
+    // With `refused`, a number field that holds anything else than its kind of number, or less than its least, is not
+    // taken either: it shows its value again, and a message that names it by its caption goes into `refused`.
     QString takeChanges(QStringList* refused = nullptr);
 
 private:
@@ -39,6 +42,7 @@ private:
 
         QString value() const;
         void setValue(const QString& text);
+        QString fault(const QString& value) const;
     };
 
     Row& row(const QString& key);

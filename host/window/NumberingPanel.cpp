@@ -88,7 +88,7 @@ void NumberingPanel::addFields()
              {{"ItemNM", "品种", Kind::Choice, Names(catalogs.kinds, &Dravik::v_bas_item_stone::ItemNM)},
               {"MaterialNM", "材料", Kind::Choice, Names(catalogs.materials, &Dravik::v_bas_material::MaterialNM)},
               {"SurfaceNM", "表面", Kind::Choice, Names(catalogs.surfaces, &Dravik::v_bas_surface::SurfaceNM)},
-              {"Thickness", "厚度", Kind::Integer},
+              {"Thickness", "厚度", Kind::Integer, {}, 0},
               {"Width", "宽度", Kind::Number}});
     addGroup(*groups, "文字",
              {{"TextStyle", "样式", Kind::Choice},

@@ -15,10 +15,14 @@ constexpr int kLongestFileName = 60;
 // Control characters, and the invisible ones that reorder or hide what a name shows.
 bool IsControl(wchar_t character)
 {
-    return character < L' ' || (character >= 0x7F && character <= 0x9F) || character == 0x061C ||
-           (character >= 0x200B && character <= 0x200F) || (character >= 0x2028 && character <= 0x202E) ||
-           (character >= 0x2060 && character <= 0x206F) || character == 0xFEFF ||
-           (character >= 0xFFF9 && character <= 0xFFFB);
+    constexpr std::pair<char32_t, char32_t> kInvisible[] = {
+        {0x00, 0x1F},     {0x7F, 0x9F},     {0xAD, 0xAD},     {0x034F, 0x034F},   {0x061C, 0x061C},   {0x115F, 0x1160},
+        {0x180B, 0x180F}, {0x200B, 0x200F}, {0x2028, 0x202E}, {0x2060, 0x206F},   {0x3164, 0x3164},   {0xFE00, 0xFE0F},
+        {0xFEFF, 0xFEFF}, {0xFFA0, 0xFFA0}, {0xFFF9, 0xFFFB}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+    };
+    const auto code = static_cast<char32_t>(character);
+    return std::ranges::any_of(kInvisible,
+                               [&](const auto& range) { return code >= range.first && code <= range.second; });
 }
 
 // One name that every system accepts, since bills are mailed, and that is not hidden.

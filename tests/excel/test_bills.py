@@ -232,6 +232,35 @@ class Bills(ProgramTest):
         self.assertCountEqual(self.orders("SELECT PartNO, Size1, Number FROM ProductPrdDetail"),
                               [("B1~2", 750, 3), ("B1", 900, 1)])
 
+    def test_a_code_is_named_as_repeated_when_it_stands_for_two_different_stones(self):
+        """Bonded pieces are billed, so their codes count; a label changed to another's code is named at once; equal stones
+        in other boxes or places are no other product."""
+        drawing = ezdxf.new(setup=True)
+        for left, length in ((0, 750), (1000, 750), (2000, 900)):
+            drawing.modelspace().add_lwpolyline([(left, 0), (left + length, 0), (left + length, 400), (left, 400)],
+                                                close=True)
+        drawing.saveas(self.folder / "east.dxf")
+        settings = "LabelSet CodePrefix=B CodeIndex=1 ItemNM=平板 MaterialNM=白麻 SurfaceNM=光面 Thickness=25"
+        cases = {  # name: lines, the repeated code
+            "a bonded piece": (["SingleLabel", "375,200", "1375,200", "@enter", "ProductBindLabel", "375,200",
+                                "1375,200", "@enter", "@enter", "@enter", "LabelSet CodeIndex=2", "SingleLabel",
+                                "2450,200", "@enter"], "B2"),
+            "a changed code": (["SingleLabel", "375,200", "2450,200", "@enter", "ModifylLabel CodeIndex=1", "2450,200",
+                                "@enter"], "B1"),
+            "a changed size": (["SingleLabel", "375,200", "@enter", "LabelSet CodeIndex=1", "SingleLabel", "1375,200",
+                                "@enter", "ModifylLabel SizeX=700", "1375,200", "@enter"], "B1"),
+            # Equal stones are one product wherever they lie.
+            "equal in two boxes": (["SingleLabel", "375,200", "@enter", "LabelSet CodeIndex=1", "SingleLabel",
+                                    "1375,200", "@enter", "ProductBoxLabel", "375,200", "@enter", "375,-300"], None),
+            "equal in two places": (["LabelSet Position=东", "SingleLabel", "375,200", "@enter",
+                                     "LabelSet Position=西 CodeIndex=1", "SingleLabel", "1375,200", "@enter"], None),
+        }
+        for name, (lines, code) in cases.items():
+            with self.subTest(name):
+                made = self.run_script([settings, *lines, "SAVEAS labels.dxf"], "east.dxf")
+                self.assertEqual(re.findall(r"编号 (\S+) 重复", made.stdout), [code] if code else [])
+                self.assertEqual(re.findall(r"编号 (\S+) 重复", self.bill().stdout), [code] if code else [])
+
     def test_rows_and_summary_follow_labels_that_were_changed(self):
         self.draw([label("L", 1, "直线条", 1200, 100), label("L", 2, "直线条", 1200, 100),
                    label("W", 1, "弯位线条", 800, 100), arc(1, 1000, 0.8, 600)])

@@ -143,20 +143,25 @@ TEST_F(HostTest, ABridgeCallWithNumbersThatNoDrawingCanHoldChangesNothing)
     RunScript({"SAVEAS " + (m_folder / "saved.dxf").string()});
 }
 
-// An edit of sizes sets the area as an edit of the angle does: from whole millimetres, with the allowances it gives.
+// An edit of sizes sets the area as an edit of the angle does: from whole millimetres, with the allowances that the
+// label has after it, whichever edit gave them.
 TEST_F(HostTest, AnEditedSizeTakesTheAllowanceIntoTheArea)
 {
-    const std::pair<const char*, double> edits[] = {
-        {"SizeX=1234.5 AddSizeX=10", 1245 * 300e-6},
-        {"SizeY=450 AddSizeY=5", 600 * 455e-6},
-        {"AddSizeX=10", 610 * 300e-6},
-        {"Rotation=90 AddSizeX=10", 310 * 600e-6},
-        {"SizeX=600 SizeY=300", 600 * 300e-6},
+    const std::pair<std::vector<const char*>, double> edits[] = {
+        {{"SizeX=1234.5 AddSizeX=10"}, 1245 * 300e-6},
+        {{"SizeY=450 AddSizeY=5"}, 600 * 455e-6},
+        {{"AddSizeX=10"}, 610 * 300e-6},
+        {{"Rotation=90 AddSizeX=10"}, 310 * 600e-6},
+        {{"SizeX=600 SizeY=300"}, 600 * 300e-6},
+        {{"AddSizeX=50", "AddSizeY=20"}, 650 * 320e-6},
+        {{"AddSizeX=50", "SizeX=700"}, 750 * 300e-6},
+        {{"AddSizeY=-10", "Rotation=90"}, 300 * 590e-6},
     };
     for (double left = 0; const auto& [keys, area] : edits) {
         const AcDbObjectId label = AddPanel(L"A1", {left, 0});
-        RunScript({std::string("ModifylLabel ") + keys, Format(L"%g,150", left + 300).Utf8(), ""});
-        EXPECT_DOUBLE_EQ(LabelAt(label).Qty, area) << keys;
+        for (const char* edit : keys)
+            RunScript({std::string("ModifylLabel ") + edit, Format(L"%g,150", left + 300).Utf8(), ""});
+        EXPECT_DOUBLE_EQ(LabelAt(label).Qty, area) << keys.back();
         left += 1000;
     }
 }

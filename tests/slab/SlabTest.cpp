@@ -251,6 +251,24 @@ TEST_F(SlabTest, TheTrueSizeDialogOpensAtTheSizeThatTheSlabRecords)
     EXPECT_THAT(Peek<AcDbEntity>(slab)->getGeomExtents(), IsBox(100, 0, 3100, 1500));
 }
 
+// Slabs of different sizes have no one size to show: an OK at once leaves each as it is.
+TEST_F(SlabTest, TheTrueSizeDialogOffersNoSizeForSlabsThatRecordDifferentOnes)
+{
+    const AcDbObjectId first = InsertSlab("100,0");
+    RunScript({"InsertDaBan", "@files" + Photograph("DB_白麻_x_x_7_2_13_1200_2000_25_x.jpg", 2000), "10000,0"});
+    const AcDbObjectId second = SelectDaBanImages(1).back();
+    const auto widths = [&] {
+        const auto width = [](AcDbObjectId slab) {
+            const AcDbExtents box = Peek<AcDbEntity>(slab)->getGeomExtents().value();
+            return box.maxPoint().x - box.minPoint().x;
+        };
+        return std::pair(width(first), width(second));
+    };
+    const auto before = widths();
+    RunScript({"GDB", "ALL", "", "@dialog 119", "@dialog OK"});
+    EXPECT_EQ(widths(), before);
+}
+
 TEST_F(SlabTest, SlabsAreScaledStraightenedClippedAndHidden)
 {
     const AcDbObjectId slab = InsertSlab("100,0");

@@ -282,6 +282,43 @@ TEST_F(WindowTest, ThePanelRefusesAThicknessThatIsNotWholeAndKeepsTheOneBefore)
     EXPECT_EQ(NumberingSettings().ProductDef->Thickness, 30);
 }
 
+// Nothing that is typed is dropped on the way, so a comma or an exponent cannot make 25,5 into 255.
+TEST_F(WindowTest, ThePanelNamesEachWrongNumberByItsCaptionAndKeepsTheOneBefore)
+{
+    const std::tuple<const char*, QString, std::string> typed[] = {
+        {"Thickness", "25,5", "厚度 应为整数, 而不是 \"25,5\""},
+        {"Thickness", "1e1", "厚度 应为整数, 而不是 \"1e1\""},
+        {"Thickness", "３０", "厚度 应为整数, 而不是 \"３０\""},
+        {"Thickness", "30.0", "厚度 应为整数, 而不是 \"30.0\""},
+        {"Thickness", "-5", "厚度 不能小于 0"},
+        {"DwgRotation", "2,5", "图纸角度 应为数字, 而不是 \"2,5\""},
+    };
+    const auto fill = [&](const char* key, const QString& text) {
+        QTest::mouseClick(&Widget(key), Qt::LeftButton);
+        Press(Qt::Key_A, Qt::ControlModifier);
+        Type(text);
+        Press(Qt::Key_Tab);
+    };
+    Steps steps{[&] { fill("Thickness", "30"); }, [&] { fill("DwgRotation", "1.5"); }};
+    for (const auto& [key, text, message] : typed) {
+        steps.insert(steps.end(), {[&] { fill(key, text); },
+                                   [&] {
+                                       EXPECT_EQ(MessageText(), message) << text.toStdString();
+                                       ClickButton("确定");
+                                   },
+                                   [&] {
+                                       EXPECT_EQ(Widget<QLineEdit>("Thickness").text(), "30") << text.toStdString();
+                                       EXPECT_EQ(Widget<QLineEdit>("DwgRotation").text(), "1.5") << text.toStdString();
+                                       EXPECT_EQ(NumberingSettings().ProductDef->Thickness, 30) << text.toStdString();
+                                       EXPECT_EQ(NumberingSettings().DwgRotation, 1.5) << text.toStdString();
+                                   }});
+    }
+    // Blanks around a whole number are no fault.
+    steps.push_back([&] { fill("Thickness", " 40 "); });
+    User(steps);
+    EXPECT_EQ(NumberingSettings().ProductDef->Thickness, 40);
+}
+
 TEST_F(WindowTest, ADialogTakesKeysAndClicksAndStepsAsideForAPick)
 {
     CQuillmarkDlg dialog;

@@ -195,6 +195,10 @@ TEST_F(WorkbookTest, ControlCharactersOfANameBecomeUnderscores)
                                             L"g")
                   .filename(),
               "a_b_c_d_e_f_g.xlsx");
+    // A soft hyphen, a grapheme joiner, a vowel separator, a variation selector, a filler and a tag show nothing
+    // either.
+    EXPECT_EQ(book.saveAsNew(folder.path(), L"h\u00ADi\u034Fj\u180Ek\uFE0Fl\u3164m\U000E0041n").filename(),
+              "h_i_j_k_l_m_n.xlsx");
 }
 
 TEST_F(WorkbookTest, ADamagedTemplateIsNamed)
