@@ -138,15 +138,16 @@ private:
         return false;
     }
 
+    double Tolerance() const { return m_holding == CurveHolding::Ids ? kOnLineById : kOnLine; }
     bool IsOnSegment(const AcGePoint3d& point, const CurvePiece& line) const
     {
         const double detour = point.distanceTo(line.startPoint()) + point.distanceTo(line.endPoint()) - line.length();
-        return std::abs(detour) < (m_holding == CurveHolding::Ids ? kOnLineById : kOnLine);
+        return std::abs(detour) < Tolerance();
     }
-    static bool IsInLineWith(const CurvePiece& piece, const CurvePiece& line)
+    static bool IsInLineWith(const CurvePiece& piece, const CurvePiece& line, double tolerance = kOnLine)
     {
-        return line.closestPoint(piece.startPoint(), true).distanceTo(piece.startPoint()) < kOnLine &&
-               line.closestPoint(piece.endPoint(), true).distanceTo(piece.endPoint()) < kOnLine;
+        return line.closestPoint(piece.startPoint(), true).distanceTo(piece.startPoint()) < tolerance &&
+               line.closestPoint(piece.endPoint(), true).distanceTo(piece.endPoint()) < tolerance;
     }
     // A caller that hands over pointers drops a redundant line even if it cannot be erased.
     bool CanGo(const AcDbLine& line) const { return m_holding == CurveHolding::OpenPointers || Writable(&line); }
@@ -164,7 +165,13 @@ private:
             if (isInside)
                 return CanGo(later);
         }
-        if (startsOn == endsOn || !(inLine || Intersect(piece, base, Extend::Both).empty()))
+        // Only a line that runs on in line with the earlier one lengthens it: the on-segment test lets a point somewhat
+        // beside a long line pass, so a parallel stroke set a hair off would otherwise slant it. A short line, or a
+        // point, has hardly a direction of its own, so it is enough that either lies on the other's line.
+        if (startsOn == endsOn)
+            return false;
+        const bool onOneLine = IsInLineWith(piece, base, Tolerance()) || IsInLineWith(base, piece, Tolerance());
+        if (!(Intersect(piece, base, Extend::Both).empty() ? onOneLine : inLine))
             return false;
         AcDbLine* extended = CanGo(later) ? Writable(&earlier) : nullptr;
         if (extended)

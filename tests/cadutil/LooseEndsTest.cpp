@@ -218,9 +218,6 @@ TEST_F(LooseEnds, TwoStrokesOfABedJointBoundTheStonesBesideThemAsDrawn)
                                             {-12.0, 20.0},
                                             {25.0, 9.01},
                                             {0.68, 40.0}}) {
-            // Strokes a hair apart that overlap at length are merged into one line, as the hurried facades check.
-            if (std::abs(off) < 0.1 && before + after > 20)
-                continue;
             // Seen from inside a stone, its edge is the first stroke met; but the stones beside the head joint are
             // bounded by their own stroke, which the other one runs on past. The steps lie where the strokes end.
             const double from = 900 - after, to = 900 + before, shift = off > 0 ? to : from;

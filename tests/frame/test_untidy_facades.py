@@ -406,6 +406,8 @@ class UntidyFacades(ProgramTest):
                     facade.overlapping_bed_joint(4000, 2.5, 2.5, -2)
                     facade.overlapping_bed_joint(6000, 0.68, 30, -1)
                     facade.overlapping_bed_joint(8000, 25, 9.01, 0.5)
+                    facade.overlapping_bed_joint(10000, 9.01, 50, 0.1)
+                    facade.overlapping_bed_joint(12000, 60, 0.68, -0.129)
                     labels = self.number(facade, 0)
                     for panel in filter(None, facade.panels):
                         label = min(labels, key=lambda label: math.dist(label[:2], panel[:2]))
