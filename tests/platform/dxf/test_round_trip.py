@@ -171,11 +171,12 @@ class RoundTripTest(ProgramTest):
         record = lambda kind, handle: re.search(rf"  0\n{kind}\n  5\n{handle}\n.*?(?=  0\n)", whole, re.S).group()
 
         def unlinked(layout_block):
-            """With each layout's block as given, and no block record naming its layout."""
+            """With each layout's block as given, or none, and no block record naming its layout."""
             text = whole
             for number, (layout, block) in enumerate(pairs):
+                given = "" if layout_block(number) is None else f"330\n{layout_block(number)}\n"
                 text = text.replace(record("LAYOUT", layout), record("LAYOUT", layout).replace(
-                    f"330\n{block}\n", f"330\n{layout_block(number)}\n"))
+                    f"330\n{block}\n", given))
                 text = text.replace(record("BLOCK_RECORD", block), record("BLOCK_RECORD", block).replace(
                     f"340\n{layout}\n", "340\n0\n"))
             return text
@@ -185,6 +186,8 @@ class RoundTripTest(ProgramTest):
             "no block records": re.sub(r"  0\nTABLE\n  2\nBLOCK_RECORD\n.*?ENDTAB\n", "", whole, flags=re.S),
             "handles not in the file": unlinked(lambda number: f"FFF{number}"),
             "null handles": unlinked(lambda number: "0"),
+            "no handles": unlinked(lambda number: None),
+            "handles of other records": unlinked(lambda number: doc.layers.get("0").dxf.handle),
         }
         for name, text in cases.items():
             with self.subTest(name):
