@@ -215,7 +215,7 @@ class RoundTripTest(ProgramTest):
         doc.blocks.new("_TICK")
         doc.linetypes.add("DASHED", [0.75, 0.5, -0.25])
         doc.saveas(self.folder / "whole.dxf")
-        named = {340: ("standard", doc.styles.get("Standard")), 341: ("Nothing", None),
+        named = {340: (" standard ", doc.styles.get("Standard")), 341: ("Nothing", None),
                  342: ("_Tick", doc.block_records.get("_TICK")), 345: ("DASHED", doc.linetypes.get("DASHED"))}
         tags = "".join(f"{code}\n{name}\n" for code, (name, _) in named.items())
         (self.folder / "in.dxf").write_text((self.folder / "whole.dxf").read_text().replace("372\n-2\n",
