@@ -205,10 +205,14 @@ class RoundTripTest(ProgramTest):
             doc.modelspace().add_blockref(name, (0, 0))
         doc.saveas(self.folder / "whole.dxf")
         whole = (self.folder / "whole.dxf").read_text()
-        (self.folder / "in.dxf").write_text(re.sub(r"AcDbBlockBegin\n  2\n(Test2?)\n(.*?)  3\n\1\n",
-                                                   r"AcDbBlockBegin\n  2\n\n\2  3\n\n", whole, flags=re.S))
-        self.assertRegex(self.save_again().stderr, r"\A.*in\.dxf:.*\n\Z")
-        self.assertEqual(contents(ezdxf.readfile(self.folder / "out.dxf")), contents(doc))
+        named = lambda names, given: re.sub(rf"AcDbBlockBegin\n  2\n({names})\n(.*?)  3\n\1\n",
+                                            rf"AcDbBlockBegin\n  2\n{given}\n\2  3\n{given}\n", whole, flags=re.S)
+        # Or with blanks for a name, or with that of another block, which comes first.
+        for names, given in (("Test2?", ""), ("Test2?", "   "), ("Test2", "Test")):
+            with self.subTest(given=given):
+                (self.folder / "in.dxf").write_text(named(names, given))
+                self.assertRegex(self.save_again().stderr, r"\A.*in\.dxf:.*\n\Z")
+                self.assertEqual(contents(ezdxf.readfile(self.folder / "out.dxf")), contents(doc))
 
     def test_a_dimension_style_that_names_what_it_points_at(self):
         doc = ezdxf.new("R2000")
