@@ -162,11 +162,22 @@ void LinkMender::learn(std::string_view records)
 void LinkMender::pairLayouts()
 {
     m_arePaired = true;
-    std::unordered_set<AcDbHandle> held;
+    std::unordered_set<AcDbHandle> held, layouts;
+    std::unordered_map<AcDbHandle, AcDbHandle> layoutOfBlock;
+    for (const Layout& layout : m_layouts)
+        layouts.insert(layout.own);
+    for (const auto& [layout, block] : m_blockOfLayout)
+        layoutOfBlock.emplace(block, layout);
     std::vector<Layout> loose;
     for (const Layout& layout : m_layouts) {
         const auto named = m_blockOfLayout.find(layout.own);
-        if (m_blockRecords.contains(layout.block))
+        // A block whose record names another layout is that layout's.
+        const auto naming = layoutOfBlock.find(layout.block);
+        const bool isOthers =
+            naming != layoutOfBlock.end() && naming->second != layout.own && layouts.contains(naming->second);
+        if (isOthers)
+            m_repointed.insert(layout.own);
+        if (m_blockRecords.contains(layout.block) && !isOthers)
             held.insert(layout.block);
         else if (named != m_blockOfLayout.end())
             held.insert(named->second);
@@ -218,7 +229,9 @@ std::string_view LinkMender::mend(std::string_view records)
         const bool isLayoutBlock = isInLayout && code == 330;
         hasLayoutBlock = (hasLayoutBlock && code != 0) || isLayoutBlock;
         const auto block = isLayoutBlock ? m_blockOfLayout.find(place.own) : m_blockOfLayout.end();
-        const bool isBlockKnown = !isLayoutBlock || m_blockRecords.contains(ParsedHandle(value).value_or(0));
+        const bool isBlockKnown =
+            !isLayoutBlock || (m_blockRecords.contains(ParsedHandle(value).value_or(0)) &&
+                               !(m_repointed.contains(place.own) && block != m_blockOfLayout.end()));
         if (code == 0) {
             group = nullptr;
         } else if (code == 102 && Trimmed(value).starts_with('{')) {

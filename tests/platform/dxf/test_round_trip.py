@@ -181,8 +181,11 @@ class RoundTripTest(ProgramTest):
                     f"340\n{layout}\n", "340\n0\n"))
             return text
 
+        _, (_, first_block), (last, last_block) = pairs
         cases = {
             "a missing block record": whole.replace(record("BLOCK_RECORD", pairs[-1][1]), ""),
+            "two layouts on one block": whole.replace(record("LAYOUT", last), record("LAYOUT", last).replace(
+                f"330\n{last_block}\n", f"330\n{first_block}\n")),
             "no block records": re.sub(r"  0\nTABLE\n  2\nBLOCK_RECORD\n.*?ENDTAB\n", "", whole, flags=re.S),
             "handles not in the file": unlinked(lambda number: f"FFF{number}"),
             "null handles": unlinked(lambda number: "0"),
