@@ -155,7 +155,7 @@ AcDbObjectId DxfInFiler::id(int code, const AcDbSymbolTable& namedIn)
     DxfTag* tag = find(code);
     const AcDbObjectId handle = tag ? idOf(*tag) : AcDbObjectId();
     const bool isNull = !tag || tag->raw.find_first_not_of("0 ") == std::string_view::npos;
-    return handle.isNull() && !isNull ? namedIn.getAt(tag->text()) : handle;
+    return handle.isNull() && !isNull ? namedIn.getAt(tag->text().Trimmed()) : handle;
 }
 
 AcDbObjectId DxfInFiler::idOf(DxfTag& tag) const

@@ -59,11 +59,12 @@ public:
         keepUnknownParts(tables);
 
         readTable(m_database.blockTable(), tables);
-        // A block without a name may take that of its record, unless another block has it.
+        // A block without a name, or with that of a block before it, may take that of its record, unless another
+        // block has it.
         std::vector<const AcDbBlockTableRecord*> owners(blocks.size());
         for (const bool isNamed : {true, false}) {
             for (std::size_t i = 0; i < blocks.size(); ++i) {
-                if (hasName(*blocks[i].begin) == isNamed)
+                if (!owners[i] && (!isNamed || (hasName(*blocks[i].begin) && !isTaken(writtenName(*blocks[i].begin)))))
                     owners[i] = &declareBlock(*blocks[i].begin);
             }
         }
@@ -194,7 +195,21 @@ private:
     {
         const DxfInFiler& in = m_records.load(begin);
         return std::ranges::any_of(std::array{in.find(2), in.find(3)},
-                                   [](const DxfTag* tag) { return tag && !tag->raw.empty(); });
+                                   [](const DxfTag* tag) { return tag && !Trimmed(tag->raw).empty(); });
+    }
+
+    CString writtenName(const Record& begin)
+    {
+        DxfInFiler& in = m_records.load(begin);
+        const CString name = StandardBlockName(in.text(2));
+        return name.Trimmed().IsEmpty() ? in.text(3) : name;
+    }
+
+    // Whether a block of that name has been read. The spaces may be given twice.
+    bool isTaken(const CString& name)
+    {
+        return name != kModelSpace && name != kPaperSpace &&
+               m_definedBlocks.contains(m_database.blockTable().getAt(name));
     }
 
     // The record for a BLOCK, which is added when the file has none. A BLOCK without a name has that of the record
@@ -208,14 +223,14 @@ private:
         const AcDbHandle owner = RecordHead(in).owner;
         const auto* record = AcDbBlockTableRecord::cast(m_state.objects.find(owner));
         CString name = blockName(in.text(2), begin.line);
-        if (name.IsEmpty())
+        if (name.Trimmed().IsEmpty())
             name = in.text(3);
-        if (name.IsEmpty() && record && !m_definedBlocks.contains(record->objectId())) {
-            m_repairs.note(begin.line, L"块没有名称，已取其块记录的名称");
+        const bool isNameless = name.Trimmed().IsEmpty();
+        if ((isNameless || isTaken(name)) && record && !m_definedBlocks.contains(record->objectId())) {
+            m_repairs.note(begin.line, isNameless ? L"块没有名称，已取其块记录的名称" : L"块重名，已取其块记录的名称");
             name = record->name();
         }
-        const bool isSpace = name == kModelSpace || name == kPaperSpace;
-        if (name.IsEmpty() || (!isSpace && m_definedBlocks.contains(table.getAt(name)))) {
+        if (name.Trimmed().IsEmpty() || isTaken(name)) {
             m_repairs.note(begin.line, L"块重名或没有名称，已改为匿名块");
             name = ObjectAccess::anonymousName(table, L"*U");
         }

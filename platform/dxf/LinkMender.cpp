@@ -134,6 +134,8 @@ void LinkMender::learn(std::string_view records)
     ForEachTag(records, [&](int code, std::string_view value, const char*, const char*) {
         if (place.take(code, value)) {
             m_known.insert(place.own);
+            if (place.type == "BLOCK_RECORD")
+                m_blockRecords.insert(place.own);
             if (place.type == "LAYOUT")
                 m_layouts.push_back({.own = place.own});
         } else if (place.type == "BLOCK_RECORD" && code == 2) {
@@ -160,11 +162,22 @@ void LinkMender::learn(std::string_view records)
 void LinkMender::pairLayouts()
 {
     m_arePaired = true;
-    std::unordered_set<AcDbHandle> held;
+    std::unordered_set<AcDbHandle> held, layouts;
+    std::unordered_map<AcDbHandle, AcDbHandle> layoutOfBlock;
+    for (const Layout& layout : m_layouts)
+        layouts.insert(layout.own);
+    for (const auto& [layout, block] : m_blockOfLayout)
+        layoutOfBlock.emplace(block, layout);
     std::vector<Layout> loose;
     for (const Layout& layout : m_layouts) {
         const auto named = m_blockOfLayout.find(layout.own);
-        if (m_known.contains(layout.block))
+        // A block whose record names another layout is that layout's.
+        const auto naming = layoutOfBlock.find(layout.block);
+        const bool isOthers =
+            naming != layoutOfBlock.end() && naming->second != layout.own && layouts.contains(naming->second);
+        if (isOthers)
+            m_repointed.insert(layout.own);
+        if (m_blockRecords.contains(layout.block) && !isOthers)
             held.insert(layout.block);
         else if (named != m_blockOfLayout.end())
             held.insert(named->second);
@@ -201,11 +214,24 @@ std::string_view LinkMender::mend(std::string_view records)
     std::size_t groupEdits = 0;
     bool groupKeeps = false;
 
+    // A layout must have a block, and one that lacks the pointer gets it at the end of its fields.
+    bool isInLayout = false, hasLayoutBlock = false;
+    const auto addLayoutBlock = [&](const char* at) {
+        if (const auto block = m_blockOfLayout.find(place.own); block != m_blockOfLayout.end())
+            edits.push_back({at, at, "330\n" + HandleToText(block->second).Utf8() + "\n"});
+    };
+
     ForEachTag(records, [&](int code, std::string_view value, const char* begin, const char* end) {
+        if (isInLayout && !hasLayoutBlock && (code == 0 || code == 100))
+            addLayoutBlock(begin);
         place.take(code, value);
-        // A layout must have a block.
-        const bool isLayoutBlock = code == 330 && place.type == "LAYOUT" && place.subclass == "AcDbLayout";
+        isInLayout = place.type == "LAYOUT" && place.subclass == "AcDbLayout";
+        const bool isLayoutBlock = isInLayout && code == 330;
+        hasLayoutBlock = (hasLayoutBlock && code != 0) || isLayoutBlock;
         const auto block = isLayoutBlock ? m_blockOfLayout.find(place.own) : m_blockOfLayout.end();
+        const bool isBlockKnown =
+            !isLayoutBlock || (m_blockRecords.contains(ParsedHandle(value).value_or(0)) &&
+                               !(m_repointed.contains(place.own) && block != m_blockOfLayout.end()));
         if (code == 0) {
             group = nullptr;
         } else if (code == 102 && Trimmed(value).starts_with('{')) {
@@ -218,7 +244,8 @@ std::string_view LinkMender::mend(std::string_view records)
                 edits.push_back({group, end, {}});
             }
             group = nullptr;
-        } else if (!IsPointer(code) || (IsNull(value) && block == m_blockOfLayout.end()) || isKnown(value)) {
+        } else if (!IsPointer(code) || (IsNull(value) && block == m_blockOfLayout.end()) ||
+                   (isKnown(value) && isBlockKnown)) {
             groupKeeps = true;
         } else if (group) {
             edits.push_back({begin, end, {}});
@@ -236,6 +263,8 @@ std::string_view LinkMender::mend(std::string_view records)
             edits.push_back({value.data(), value.data() + value.size(), HandleToText(target).Utf8()});
         }
     });
+    if (isInLayout && !hasLayoutBlock)
+        addLayoutBlock(records.data() + records.size());
     if (edits.empty())
         return records;
 

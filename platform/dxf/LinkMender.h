@@ -24,12 +24,13 @@ public:
     // the plot styles to their default. Each piece begins with a record.
     void learn(std::string_view records);
 
-    // The piece with each pointer that names no record of the file mended. A layout points at the block record that
+    // The piece with each pointer that names no record of the file mended. A layout whose block is missing, no block
+    // record or one whose record names another layout, or that has no pointer to it, points at the block record that
     // names it, or else at a block of the spaces that no layout has: the model space for the layout "Model", the paper
     // spaces in the order of their numbers for the others in the order of their tabs. A layer points at the default
-    // plot style, and a dimension style's text style, arrow block or linetype that is given by its name in the place
-    // of its handle the record of that name. A reactor or an extension dictionary is left out, and anything else
-    // becomes the null handle 0. Gives `records` itself when all is well.
+    // plot style, and a dimension style's text style, arrow block or linetype that is given by its name in the place of
+    // its handle the record of that name. A reactor or an extension dictionary is left out, and anything else becomes
+    // the null handle 0. Gives `records` itself when all is well.
     std::string_view mend(std::string_view records);
 
 private:
@@ -49,6 +50,9 @@ private:
     void pairLayouts();
 
     std::unordered_set<AcDbHandle> m_known;
+    std::unordered_set<AcDbHandle> m_blockRecords;
+    // Layouts that point at the block of another.
+    std::unordered_set<AcDbHandle> m_repointed;
     // By the type and the name in capitals, as UTF-8.
     std::unordered_map<std::string, AcDbHandle> m_named;
     // From the block records, which name their layouts, and else from their names.

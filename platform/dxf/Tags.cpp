@@ -133,7 +133,9 @@ void ParseTags(std::string_view text, long firstLine, std::vector<DxfTag>& tags)
         const auto number = ParseNumber(Trimmed(tag.raw));
         if (!number)
             throw Fault{scanner.line() + 1, Format(L"组码 %d 的值“%s”不是有限的数", tag.code, Excerpt(tag.raw))};
-        if (type != ValueType::Real && *number != std::trunc(*number))
+        // Others read an integer only up to an exponent.
+        const bool hasExponent = tag.raw.find_first_of("eE") != std::string_view::npos;
+        if (type != ValueType::Real && (*number != std::trunc(*number) || hasExponent))
             throw Fault{scanner.line() + 1, Format(L"组码 %d 的值“%s”不是整数", tag.code, Excerpt(tag.raw))};
         if (!Fits(tag.code, type, *number))
             throw Fault{scanner.line() + 1, Format(L"组码 %d 的值“%s”超出其范围", tag.code, Excerpt(tag.raw))};

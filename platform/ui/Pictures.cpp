@@ -1,10 +1,15 @@
 #include "platform/ui/Pictures.h"
 
-#include <QFileInfo>
+#include "platform/system/Files.h"
+#include "platform/ui/Toolkit.h"
+
+#include <QFile>
 #include <QImageReader>
 #include <QThreadPool>
 
 #include <algorithm>
+#include <cstdio>
+#include <memory>
 #include <numeric>
 
 namespace {
@@ -19,9 +24,32 @@ QSize Reduced(QSize size, int reduction)
     return {(size.width() + reduction - 1) / reduction, (size.height() + reduction - 1) / reduction};
 }
 
+// Qt names files in UTF-8 alone, and a name that is no UTF-8, as an archive from another system leaves it, has bytes
+// that it cannot give. So a file is opened by the bytes of its name.
+std::filesystem::path FileOf(const QString& path)
+{
+    const CString text = FromQt(path);
+    return CanBePath(text) ? ToPath(text) : std::filesystem::path();
+}
+
+std::unique_ptr<QFile> Opened(const QString& path)
+{
+    std::FILE* const handle = std::fopen(FileOf(path).c_str(), "rb");
+    if (!handle)
+        return nullptr;
+    auto file = std::make_unique<QFile>();
+    if (file->open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return file;
+    std::fclose(handle); // NOLINT(cert-err33-c): it was only read
+    return nullptr;
+}
+
 QImage Read(const QString& path, QSize size)
 {
-    QImageReader reader(path);
+    const std::unique_ptr<QFile> file = Opened(path);
+    if (!file)
+        return {};
+    QImageReader reader(file.get());
     reader.setDecideFormatFromContent(true);
     if (size != reader.size())
         reader.setScaledSize(size);
@@ -65,12 +93,18 @@ void Pictures::choose(const QString& path, QSizeF need)
 {
     Picture& picture = m_pictures[path];
     // A drawing may name anything, and reading a pipe or a device would never end.
-    const QFileInfo file(path);
-    const QDateTime modified = file.isFile() ? file.lastModified() : QDateTime();
+    std::error_code error;
+    const std::filesystem::path file = FileOf(path);
+    std::optional<std::filesystem::file_time_type> modified;
+    if (!file.empty() && std::filesystem::is_regular_file(file, error))
+        modified = std::filesystem::last_write_time(file, error);
+    if (error)
+        modified.reset();
     if (modified != picture.modified) {
-        QImageReader reader(path);
+        const std::unique_ptr<QFile> opened = modified ? Opened(path) : nullptr;
+        QImageReader reader(opened.get());
         reader.setDecideFormatFromContent(true);
-        picture = {modified, modified.isValid() ? reader.size() : QSize()};
+        picture = {modified, opened ? reader.size() : QSize()};
     }
     picture.lastShown = m_frame;
     if (picture.fullSize.isEmpty())

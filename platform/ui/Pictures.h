@@ -2,11 +2,12 @@
 // each is decoded only when it shows, only as finely as it shows, and shared by all the pieces that are cut from it.
 #pragma once
 
-#include <QDateTime>
 #include <QImage>
 #include <QString>
 
+#include <filesystem>
 #include <map>
+#include <optional>
 
 class Pictures {
 public:
@@ -25,7 +26,8 @@ public:
 
 private:
     struct Picture {
-        QDateTime modified;
+        // None for a file that is missing or no plain file.
+        std::optional<std::filesystem::file_time_type> modified;
         QSize fullSize;
         QImage pixels;
         // The pixels are this many times smaller than the file's, on each side; 0 before they have been decoded.

@@ -20,9 +20,19 @@ inline QString ToQt(const CString& text)
     return QString::fromWCharArray(text.GetString(), text.GetLength());
 }
 
+// A lone surrogate, such as stands for a byte of a file name that is no UTF-8, comes back as it went.
 inline CString FromQt(const QString& text)
 {
-    return text.toStdWString();
+    std::wstring wide;
+    wide.reserve(static_cast<std::size_t>(text.size()));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar unit = text[i];
+        if (unit.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            wide += static_cast<wchar_t>(QChar::surrogateToUcs4(unit, text[++i]));
+        else
+            wide += static_cast<wchar_t>(unit.unicode());
+    }
+    return wide;
 }
 
 inline QRect ToQt(const CRect& rect)

@@ -136,6 +136,9 @@ TEST_F(DxfTest, ErrorsNameTheLine)
         {Drawing("", "0|LWPOLYLINE|70|1.5|"), "test.dxf:14:"},
         {Drawing("", "0|LWPOLYLINE|90|4294967300|"), "test.dxf:14:"},
         {Drawing("", "0|LWPOLYLINE|280|256|"), "test.dxf:14:"},
+        // Others read an integer up to its exponent.
+        {Drawing("", "0|LWPOLYLINE|70|1e3|"), "test.dxf:14:"},
+        {Drawing("", "0|LINE|1001|OTHER|1071|-2E+2|"), "test.dxf:16:"},
         {Drawing("", "0|LINE|1001|OTHER|1070|-32769|"), "test.dxf:16:"},
         {Drawing("9|$ACADVER|1|AC1099|", ""), "AC1099"},
     };

@@ -171,20 +171,26 @@ class RoundTripTest(ProgramTest):
         record = lambda kind, handle: re.search(rf"  0\n{kind}\n  5\n{handle}\n.*?(?=  0\n)", whole, re.S).group()
 
         def unlinked(layout_block):
-            """With each layout's block as given, and no block record naming its layout."""
+            """With each layout's block as given, or none, and no block record naming its layout."""
             text = whole
             for number, (layout, block) in enumerate(pairs):
+                given = "" if layout_block(number) is None else f"330\n{layout_block(number)}\n"
                 text = text.replace(record("LAYOUT", layout), record("LAYOUT", layout).replace(
-                    f"330\n{block}\n", f"330\n{layout_block(number)}\n"))
+                    f"330\n{block}\n", given))
                 text = text.replace(record("BLOCK_RECORD", block), record("BLOCK_RECORD", block).replace(
                     f"340\n{layout}\n", "340\n0\n"))
             return text
 
+        _, (_, first_block), (last, last_block) = pairs
         cases = {
             "a missing block record": whole.replace(record("BLOCK_RECORD", pairs[-1][1]), ""),
+            "two layouts on one block": whole.replace(record("LAYOUT", last), record("LAYOUT", last).replace(
+                f"330\n{last_block}\n", f"330\n{first_block}\n")),
             "no block records": re.sub(r"  0\nTABLE\n  2\nBLOCK_RECORD\n.*?ENDTAB\n", "", whole, flags=re.S),
             "handles not in the file": unlinked(lambda number: f"FFF{number}"),
             "null handles": unlinked(lambda number: "0"),
+            "no handles": unlinked(lambda number: None),
+            "handles of other records": unlinked(lambda number: doc.layers.get("0").dxf.handle),
         }
         for name, text in cases.items():
             with self.subTest(name):
@@ -202,17 +208,21 @@ class RoundTripTest(ProgramTest):
             doc.modelspace().add_blockref(name, (0, 0))
         doc.saveas(self.folder / "whole.dxf")
         whole = (self.folder / "whole.dxf").read_text()
-        (self.folder / "in.dxf").write_text(re.sub(r"AcDbBlockBegin\n  2\n(Test2?)\n(.*?)  3\n\1\n",
-                                                   r"AcDbBlockBegin\n  2\n\n\2  3\n\n", whole, flags=re.S))
-        self.assertRegex(self.save_again().stderr, r"\A.*in\.dxf:.*\n\Z")
-        self.assertEqual(contents(ezdxf.readfile(self.folder / "out.dxf")), contents(doc))
+        named = lambda names, given: re.sub(rf"AcDbBlockBegin\n  2\n({names})\n(.*?)  3\n\1\n",
+                                            rf"AcDbBlockBegin\n  2\n{given}\n\2  3\n{given}\n", whole, flags=re.S)
+        # Or with blanks for a name, or with that of another block, which comes first.
+        for names, given in (("Test2?", ""), ("Test2?", "   "), ("Test2", "Test")):
+            with self.subTest(given=given):
+                (self.folder / "in.dxf").write_text(named(names, given))
+                self.assertRegex(self.save_again().stderr, r"\A.*in\.dxf:.*\n\Z")
+                self.assertEqual(contents(ezdxf.readfile(self.folder / "out.dxf")), contents(doc))
 
     def test_a_dimension_style_that_names_what_it_points_at(self):
         doc = ezdxf.new("R2000")
         doc.blocks.new("_TICK")
         doc.linetypes.add("DASHED", [0.75, 0.5, -0.25])
         doc.saveas(self.folder / "whole.dxf")
-        named = {340: ("standard", doc.styles.get("Standard")), 341: ("Nothing", None),
+        named = {340: (" standard ", doc.styles.get("Standard")), 341: ("Nothing", None),
                  342: ("_Tick", doc.block_records.get("_TICK")), 345: ("DASHED", doc.linetypes.get("DASHED"))}
         tags = "".join(f"{code}\n{name}\n" for code, (name, _) in named.items())
         (self.folder / "in.dxf").write_text((self.folder / "whole.dxf").read_text().replace("372\n-2\n",

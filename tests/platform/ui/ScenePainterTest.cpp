@@ -173,6 +173,21 @@ TEST_F(ScenePainterTest, PicturesAreDecodedOnceAndOnlyAsFinelyAsTheyShow)
     EXPECT_EQ(pictures.find(path).width(), 800);
 }
 
+// As an archive from another system leaves them, in a folder whose name is no UTF-8 either.
+TEST_F(ScenePainterTest, APictureWhoseNameIsNoUtf8Shows)
+{
+    const std::filesystem::path folder = m_folder / "\xCA\xAF\xB2\xC4";
+    std::filesystem::create_directory(folder);
+    Pictures pictures;
+    for (const char* name : {"\xFF\xFE.jpg", "\xC4\xCF\xC1\xA2\xC3\xE6\xCD\xBC.jpg"}) {
+        WriteQuarters(m_folder / "slab.jpg", 800);
+        std::filesystem::rename(m_folder / "slab.jpg", folder / name);
+        const QString path = ToQt(ToText(folder / name));
+        pictures.prepare({{path, {150, 150}}});
+        EXPECT_EQ(pictures.find(path).width(), 200) << name;
+    }
+}
+
 TEST_F(ScenePainterTest, PicturesKeepToTheirBudgetAndAllInViewStillShow)
 {
     constexpr qint64 kBudget = 200'000;
