@@ -213,12 +213,16 @@ class Bills(ProgramTest):
         ((area,),) = self.orders("SELECT sum(Number * Qty) FROM ProductPrdDetail")
         self.assertAlmostEqual(area, 0.3 * 3 + 0.32)
 
-    def test_a_code_of_two_different_products_is_named_when_it_is_made_and_when_it_is_billed(self):
+    def draw_two_equal_stones_and_a_longer_one(self):
+        """east.dxf: two stones of 750 x 400 and one of 900 x 400, side by side."""
         drawing = ezdxf.new(setup=True)
         for left, length in ((0, 750), (1000, 750), (2000, 900)):
             drawing.modelspace().add_lwpolyline([(left, 0), (left + length, 0), (left + length, 400), (left, 400)],
                                                 close=True)
         drawing.saveas(self.folder / "east.dxf")
+
+    def test_a_code_of_two_different_products_is_named_when_it_is_made_and_when_it_is_billed(self):
+        self.draw_two_equal_stones_and_a_longer_one()
         settings = "LabelSet CodePrefix=B CodeIndex=1 ItemNM=平板 MaterialNM=白麻 SurfaceNM=光面 Thickness=25"
         first = self.run_script([settings, "SingleLabel", "375,200", "1375,200", "@enter", "SAVE"], "east.dxf")
         self.assertNotIn("重复", first.stdout)
@@ -235,11 +239,7 @@ class Bills(ProgramTest):
     def test_a_code_is_named_as_repeated_when_it_stands_for_two_different_stones(self):
         """Bonded pieces are billed, so their codes count; a label changed to another's code is named at once; equal stones
         in other boxes or places are no other product."""
-        drawing = ezdxf.new(setup=True)
-        for left, length in ((0, 750), (1000, 750), (2000, 900)):
-            drawing.modelspace().add_lwpolyline([(left, 0), (left + length, 0), (left + length, 400), (left, 400)],
-                                                close=True)
-        drawing.saveas(self.folder / "east.dxf")
+        self.draw_two_equal_stones_and_a_longer_one()
         settings = "LabelSet CodePrefix=B CodeIndex=1 ItemNM=平板 MaterialNM=白麻 SurfaceNM=光面 Thickness=25"
         cases = {  # name: lines, the repeated code
             "a bonded piece": (["SingleLabel", "375,200", "1375,200", "@enter", "ProductBindLabel", "375,200",
