@@ -104,21 +104,30 @@ SelectionFilter ProductFilter(bool withText)
 }
 
 // A piece that is nested on a slab carries a copy of its label, and is still only one piece: the label's, as it has
-// been changed since.
+// been changed since. A copy that has lost its outline is no piece, as the yield report has it.
 AcDbObjectIdArray OneCodePerProduct(const SelectionSet& selection)
 {
     AcDbObjectIdArray codes, orphans;
-    SelectionSet copied;
+    SelectionSet copied, outlineGone;
     for (const AcDbObjectId id : selection) {
         const AcDbObjectId product = ProductOfCode(id);
         if (product == id)
             codes.append(id);
         else if (product.isNull())
             orphans.append(id);
-        else if (!selection.contains(product) && copied.add(product))
+        else if (selection.contains(product))
+            continue;
+        else if (!Peek<AcDbEntity>(CXDataUtil::GetTrimImgPlineId(id)))
+            outlineGone.add(product);
+        else if (copied.add(product))
             codes.append(product);
     }
     RemarkOnCopiesOfDeletedProducts(orphans);
+    AcDbObjectIdArray uncounted;
+    for (const AcDbObjectId product : outlineGone)
+        if (!copied.contains(product))
+            uncounted.append(product);
+    RemarkOnProducts(uncounted, L"在大板上的轮廓已删除，副本未计入");
     return codes;
 }
 

@@ -94,6 +94,8 @@ TEST_F(CollectionTest, ANestedPieceCountsOnce)
     auto copy = Clone(*Peek<Quillmark>(source));
     copy->centerOn({5000, 0, 0});
     CXDataUtil::SetProductOrgNoId(copy.get(), source);
+    const AcDbObjectId outline = AddLine({4700, -150}, {5300, -150}, kNestingLayer);
+    CXDataUtil::SetTrimImgPlineId(copy.get(), Peek<AcDbEntity>(outline));
     Add(copy->clone(), kNestingLayer);
     Add(std::move(copy), kNestingLayer);
 
@@ -104,6 +106,13 @@ TEST_F(CollectionTest, ANestedPieceCountsOnce)
     CProductPropertyPtrList slabOnly;
     Run([&] { slabOnly.GetProductData(1, nullptr, 0); }, {"W 4000,-500 6000,500", ""});
     EXPECT_EQ(slabOnly.length(), 1);
+
+    // Without its outline a copy is no piece on the slab, as the yield report has it.
+    OpenForWrite(outline)->erase();
+    CProductPropertyPtrList withoutOutline;
+    Run([&] { withoutOutline.GetProductData(1, nullptr, 0); }, {"W 4000,-500 6000,500", ""});
+    EXPECT_EQ(withoutOutline.length(), 0);
+    EXPECT_THAT(Output(), testing::HasSubstr("1个产品在大板上的轮廓已删除，副本未计入: A1"));
 
     OpenForWrite(source)->erase();
     AddPanel(L"B1", {0, 0});

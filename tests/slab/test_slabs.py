@@ -154,6 +154,8 @@ class SlabRoadTest(ProgramTest):
                 f"{SLAB + 1500},200", "W 3990,-10 4510,510", "@enter", f"{SLAB + 100},1300", "@enter"]
         output = self.work(*START, *nest, "ModifylLabel Thickness=40 SizeY=450", "W 1990,-10 2910,610", "@enter",
                            "EXCEL PrdCode=all", "ALL", "@enter", "DelLabel", "W 3990,-10 4510,510", "@enter",
+                           # The outline of A1's piece goes, and its copy of the label stays.
+                           "DelCut", f"{SLAB + 100},700", "@enter",
                            "EXCEL PrdCode=slab", f"W {SLAB - 10},-10 {SLAB + 3010},2010", "@enter",
                            "DaBanOutturnPercentage")
         with contextlib.closing(sqlite3.connect(self.folder / "data/orders.db")) as orders:
@@ -161,7 +163,7 @@ class SlabRoadTest(ProgramTest):
                                            " WHERE PrdCode = ? ORDER BY PartNO", (order,)).fetchall()
                      for order in ("slab", "all")}
         self.assertIn(("A2", 900, 450, 40, 1, 0.405), bills["all"])
-        self.assertEqual(bills["slab"], [row for row in bills["all"] if row[0] != "A3"])
+        self.assertEqual(bills["slab"], [row for row in bills["all"] if row[0] not in ("A1", "A3")])
 
         # The yield report over the same slab counts and names the same pieces.
         report = next(line for line in output.splitlines() if line.endswith(".xlsx") and "出材率" in line)
@@ -171,6 +173,8 @@ class SlabRoadTest(ProgramTest):
                         if isinstance(row[0], int))
         self.assertEqual(pieces, [row[:3] for row in bills["slab"]])
         self.assertEqual(output.count("1个产品的编号已删除，留在大板上的副本未计入: A3"), 2)
+        self.assertIn("1个产品在大板上的轮廓已删除，副本未计入: A1", output)
+        self.assertIn("1个产品在大板上的轮廓已删除，不计入出材率: A1", output)
 
     def test_the_sample_job_names_its_results_and_can_be_run_again(self):
         for _ in range(2):
