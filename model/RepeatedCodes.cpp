@@ -7,8 +7,6 @@
 #include "platform/editor/Output.h"
 #include "platform/editor/SelectionSet.h"
 
-#include <unordered_set>
-
 bool CodeOwners::Add(const CProductProperty& product, bool report)
 {
     if (product.PartNO.IsEmpty())
@@ -23,7 +21,7 @@ bool CodeOwners::Add(const CProductProperty& product, bool report)
     placed.PageNo = first->second.PageNo;
     if (IsSameProduct(placed, first->second, false))
         return false;
-    if (report && !std::exchange(m_reported[product.PartNO], true))
+    if (report && m_reported.insert(product.PartNO).second)
         acutPrintf(L"\n编号 %s 重复：它已经是另一个产品的编号", product.PartNO);
     return true;
 }
@@ -39,8 +37,10 @@ void CodeOwners::AddDrawing(const AcDbObjectIdArray& checked)
         if (const auto* label = Peek<Quillmark>(id))
             codes.insert(label->PartNO);
     const auto isOfInterest = [&](AcDbObjectId id) {
-        const auto* label = checked.isEmpty() ? nullptr : Peek<Quillmark>(id);
-        return checked.isEmpty() || (label && codes.contains(label->PartNO));
+        if (checked.isEmpty())
+            return true;
+        const auto* label = Peek<Quillmark>(id);
+        return label && codes.contains(label->PartNO);
     };
     for (const bool report : {false, true})
         for (const AcDbObjectId id : labels)

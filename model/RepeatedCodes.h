@@ -4,6 +4,7 @@
 #include "model/ProductProperty.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 class CodeOwners {
 public:
@@ -16,5 +17,5 @@ public:
 
 private:
     std::unordered_map<CString, CProductProperty> m_first; // by code text
-    std::unordered_map<CString, bool> m_reported;
+    std::unordered_set<CString> m_reported;
 };
