@@ -24,7 +24,7 @@ public:
     double m_Width = 0;
     double m_Height = 0;
     AcDbObjectId m_ImageId;
-    AcDbObjectIdArray m_TextIds; // the codes of the pieces that are nested on it
+    AcDbObjectIdArray m_TextIds; // the labels of the products whose pieces lie on it, one for each piece
 };
 
 using CCDaBanInfoList = CArray<CDaBanInfo>;

@@ -77,7 +77,7 @@ void AssignToSlabs(const SelectionSet& nested, CCDaBanInfoList& slabs)
                 changed.add(product);
             for (const int slab : finder.SlabsUnder(outline)) {
                 if (HasUsableSize(slabs[slab]))
-                    slabs[slab].m_TextIds.append(id);
+                    slabs[slab].m_TextIds.append(product);
                 else
                     unmeasured.add(product);
             }
@@ -106,9 +106,8 @@ void RemarkOnRepeats(const CCDaBanInfoList& slabs)
 {
     SelectionSet products, repeated;
     for (const CDaBanInfo& slab : slabs)
-        for (const AcDbObjectId code : slab.m_TextIds)
-            if (const AcDbObjectId product = CXDataUtil::GetProductOrgNoId(Peek<AcDbEntity>(code));
-                !products.add(product))
+        for (const AcDbObjectId product : slab.m_TextIds)
+            if (!products.add(product))
                 repeated.add(product);
     RemarkOnProducts(repeated.ids(), L"在出材率中计入了不止一次");
 }
@@ -172,7 +171,7 @@ private:
         const CString number = Join({slab.m_LiaoHao, slab.m_ZaHao, slab.m_PianHao}, L"_");
         double used = 0;
         for (const AcDbObjectId id : slab.m_TextIds)
-            used += WritePiece(number, *Peek<AcDbText>(ProductOfCode(id)));
+            used += WritePiece(number, *Peek<AcDbText>(id));
         m_slabArea += area;
         m_usedArea += used;
 

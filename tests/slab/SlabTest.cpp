@@ -583,6 +583,7 @@ TEST_F(SlabTest, APieceNestedFromACopyIsAPieceOfTheCopysProduct)
     auto [output, rows] = YieldReport();
     EXPECT_THAT(rows, ElementsAre("1|'7_2_12'|4.5|'Z99'|500|300|0.15|0.3|0.0667|", "2|'7_2_12'||'Z99'|500|300|0.15|||",
                                   "'合并：'||4.5||||0.3|0.3|0.0667|"));
+    EXPECT_THAT(output, HasSubstr("1个产品在出材率中计入了不止一次: Z99"));
 
     RunScript({"DelLabel", "300,150", ""});
     std::tie(output, rows) = YieldReport();
