@@ -31,6 +31,11 @@ struct LooseEnd {
     std::vector<const AcDbCurve*> corner; // the owner, and the curves that end where it does
 };
 
+AcGePoint3dArray Meetings(const AcDbCurve& a, const AcDbCurve& b)
+{
+    return a.intersectWith(b).value_or(AcGePoint3dArray());
+}
+
 bool EndsAt(const AcDbCurve& curve, const AcGePoint3d& point)
 {
     return !curve.isClosed() && (curve.startPoint().distanceTo(point) <= kTouchTolerance ||
@@ -85,7 +90,7 @@ std::vector<LooseEnd> FindLooseEnds(std::span<const AcDbCurve* const> curves, co
 bool MeetsNear(const AcGePoint3d& point, const LooseEnd& end)
 {
     return std::ranges::any_of(end.corner, [&](const AcDbCurve* curve) {
-        const auto crossings = curve->intersectWith(*end.nearest).value_or(AcGePoint3dArray());
+        const auto crossings = Meetings(*curve, *end.nearest);
         return std::ranges::any_of(crossings,
                                    [&](const AcGePoint3d& p) { return p.distanceTo(point) < 2 * kWidestGap; });
     });
@@ -126,7 +131,7 @@ bool IsJoinedBehind(const AcGePoint3d& point, const LooseEnd& end, std::span<con
         const AcDbCurve* other = curves[position];
         if (!other || other == &owner || other == end.nearest)
             continue;
-        for (const AcGePoint3d& meeting : owner.intersectWith(*other).value_or(AcGePoint3dArray())) {
+        for (const AcGePoint3d& meeting : Meetings(owner, *other)) {
             if (meeting.distanceTo(point) <= reach) {
                 meetings.emplace_back(other, meeting);
                 nearest = std::min(nearest, meeting.distanceTo(point));
@@ -142,7 +147,7 @@ bool IsJoinedBehind(const AcGePoint3d& point, const LooseEnd& end, std::span<con
         const auto beside = between ? end.nearest->getClosestPointTo(*between) : std::nullopt;
         if (!beside || beside->distanceTo(*between) > kWidestSideGap)
             return false;
-        const auto across = joint->intersectWith(*end.nearest).value_or(AcGePoint3dArray());
+        const auto across = Meetings(*joint, *end.nearest);
         return std::ranges::any_of(across, [&](const AcGePoint3d& reached) {
             const AcGeVector3d towards = reached - behind;
             // Further out than an end that has been carried through.
@@ -170,7 +175,7 @@ std::optional<AcGePoint3d> FirstInTheWay(const AcDbLine& line, const LooseEnd& e
             continue;
         const auto closest = other->getClosestPointTo(from);
         const bool isBeside = closest && closest->distanceTo(from) <= kWidestGap;
-        for (const AcGePoint3d& crossing : probe.intersectWith(*other).value_or(AcGePoint3dArray())) {
+        for (const AcGePoint3d& crossing : Meetings(probe, *other)) {
             if (crossing.distanceTo(from) <= kTouchTolerance)
                 continue;
             meetsOneBeside = meetsOneBeside || isBeside;
@@ -217,7 +222,7 @@ bool RunsOnPastACrossing(const AcDbLine& line, const LooseEnd& end, std::span<co
     for (const auto position : nearby.Near(from, kLongestOvershoot)) {
         if (!curves[position] || position == end.position)
             continue;
-        const auto crossings = line.intersectWith(*curves[position]).value_or(AcGePoint3dArray());
+        const auto crossings = Meetings(line, *curves[position]);
         if (std::ranges::any_of(crossings,
                                 [&](const AcGePoint3d& p) { return p.distanceTo(from) <= kLongestOvershoot; }))
             return true;
